@@ -1,0 +1,53 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "console/display_model.h"
+
+namespace arcwinder {
+
+// The date and time of day on the wall clock.
+struct LocalTime {
+  int year = 1995;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+};
+
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
+
+// What the console needs from the world: somewhere to show the display model,
+// keys, and time. The terminal back end and the scripted back end of the tests
+// implement it; nothing above it knows which one it talks to.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Shows the model; only what changed since the last call needs sending.
+  virtual void present(DisplayModel& model) = 0;
+
+  // Blocks until a key is waiting or the monotonic clock reaches `deadline_s`
+  // (kForever: no limit). True when a key is waiting; the key is not taken.
+  virtual bool waitForKey(double deadline_s) = 0;
+
+  // Takes the next waiting key without waiting: "" when there is none, one
+  // character, or two characters (0 then the PC scan code) for a key that has
+  // no character.
+  virtual std::string takeKey() = 0;
+
+  // Blocks until the monotonic clock reaches `deadline_s`, keys or not.
+  virtual void sleepUntil(double deadline_s) = 0;
+
+  // Seconds on a monotonic clock, for pauses and delays.
+  virtual double monotonicSeconds() = 0;
+
+  virtual LocalTime localTime() = 0;
+
+  virtual void bell() = 0;
+};
+
+}  // namespace arcwinder

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/backend.h"
+#include "console/display_model.h"
+
+namespace arcwinder {
+
+// The text console every screen talks through: modes, cursor, colours,
+// printing, prompted input, key reads, pauses and the time of day. Rows and
+// columns are 1-based; text is code page 437. Operations outside their range
+// throw Failure 5.
+class Console {
+ public:
+  explicit Console(Backend& backend);
+
+  void setScreenMode(int mode);
+  void setTextRows(int rows);
+  void clearScreen();
+  void setColours(int foreground, int background);
+  void setCursor(int row, int column);
+  void setCursor(int row, int column, bool visible);
+  void setCursorVisible(bool visible);
+
+  void printText(std::string_view text);
+  void printLine(std::string_view text = {});
+  void printNumber(float value, bool end_line = false);
+  void printNumber(double value, bool end_line = false);
+  void printNumber(int32_t value, bool end_line = false);
+  void printNumber(int16_t value, bool end_line = false) {
+    printNumber(static_cast<int32_t>(value), end_line);
+  }
+  void printPicture(std::string_view picture, float value, bool end_line = false);
+  void printPicture(std::string_view picture, double value, bool end_line = false);
+
+  std::string promptLine(std::string_view prompt);
+  std::string waitKey();
+  std::string pollKey();
+  void pause(int seconds);
+  void beep();
+
+  std::string dateText();
+  std::string timeText();
+  float secondsOfDay();
+
+  // Blocks until a key is waiting or `seconds` have passed, without taking
+  // the key; for loops that would otherwise poll (the menu clock).
+  bool waitForKeyFor(double seconds);
+  // Waits `seconds` of real time, whatever keys are pressed (effect pacing).
+  void delay(double seconds);
+  // Sends what changed to the screen now; waits do this by themselves.
+  void present();
+
+  DisplayModel& model() { return model_; }
+  const DisplayModel& model() const { return model_; }
+  Backend& backend() { return backend_; }
+
+ private:
+  void writeCharacter(int row, int column, uint8_t ch);
+  void putCharacter(uint8_t ch);
+  void drawGlyph(int row, int column, uint8_t ch);
+  void newLine();
+  void printItem(const std::string& item, bool end_line);
+  uint8_t textAttribute() const;
+
+  Backend& backend_;
+  DisplayModel model_;
+  int foreground_ = 7;
+  int background_ = 0;
+  bool wrapped_ = false;  // the last character written moved the cursor to a new row
+};
+
+// The number that a text begins with (blanks ignored, sign, E/D exponents,
+// &H hexadecimal and &O octal); 0 when it begins with no number.
+double parseNumber(std::string_view text);
+
+}  // namespace arcwinder

@@ -1,0 +1,115 @@
+#include "console/display_model.h"
+
+#include <algorithm>
+
+namespace arcwinder {
+
+DisplayModel::DisplayModel() { setMode(*FindMode(0)); }
+
+void DisplayModel::setMode(const ModeInfo& mode) {
+  mode_ = mode;
+  rows_ = mode.text_rows;
+  resize();
+}
+
+void DisplayModel::setTextRows(int rows) {
+  rows_ = rows;
+  resize();
+}
+
+void DisplayModel::resize() {
+  const size_t cell_count = static_cast<size_t>(rows_) * kTextColumns;
+  cells_.assign(cell_count, Cell{});
+  printed_.assign(cell_count, PrintedChar{});
+  pixels_.assign(static_cast<size_t>(mode_.width_px) * mode_.height_px, 0);
+  dirty_.assign(cell_count, 1);
+  any_dirty_ = true;
+  ++layout_generation_;
+  cursor_row_ = 1;
+  cursor_column_ = 1;
+}
+
+void DisplayModel::setCell(int row, int column, Cell cell) {
+  const int i = index(row, column);
+  if (cells_[i] == cell) return;
+  cells_[i] = cell;
+  dirty_[i] = 1;
+  any_dirty_ = true;
+}
+
+void DisplayModel::markCellOfPixel(int x, int y) {
+  const int row = y / mode_.cell_height_px + 1;
+  if (row > rows_) return;
+  dirty_[index(row, x / 8 + 1)] = 1;
+  any_dirty_ = true;
+}
+
+void DisplayModel::setPixel(int x, int y, uint8_t colour) {
+  if (!insidePicture(x, y)) return;
+  const int row = y / mode_.cell_height_px + 1;
+  if (row <= rows_) printed_[index(row, x / 8 + 1)].present = false;
+  setTextPixel(x, y, colour);
+  markCellOfPixel(x, y);
+}
+
+void DisplayModel::setTextPixel(int x, int y, uint8_t colour) {
+  if (!insidePicture(x, y)) return;
+  uint8_t& stored = pixels_[y * mode_.width_px + x];
+  if (stored == colour) return;
+  stored = colour;
+  markCellOfPixel(x, y);
+}
+
+void DisplayModel::setPrinted(int row, int column, PrintedChar printed) {
+  const int i = index(row, column);
+  printed_[i] = printed;
+  dirty_[i] = 1;
+  any_dirty_ = true;
+}
+
+void DisplayModel::clearPicture() {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  std::fill(printed_.begin(), printed_.end(), PrintedChar{});
+  markAll();
+}
+
+int DisplayModel::shownColour(uint8_t index) const {
+  if (index == 0) return mode_.colours == 2 ? (background_ ? 15 : 0) : background_;
+  if (mode_.colours == 2) return 15;
+  return index & 0x0F;
+}
+
+void DisplayModel::setBackground(int colour) {
+  if (colour == background_) return;
+  background_ = colour;
+  if (!mode_.character_mode) {
+    markAll();
+    ++layout_generation_;
+  }
+}
+
+void DisplayModel::clearDirty() {
+  std::fill(dirty_.begin(), dirty_.end(), 0);
+  any_dirty_ = false;
+}
+
+void DisplayModel::markAll() {
+  std::fill(dirty_.begin(), dirty_.end(), 1);
+  any_dirty_ = true;
+}
+
+void DisplayModel::scrollUp(uint8_t blank_attr) {
+  std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kTextColumns, cells_.end(), Cell{' ', blank_attr});
+  std::move(printed_.begin() + kTextColumns, printed_.end(), printed_.begin());
+  std::fill(printed_.end() - kTextColumns, printed_.end(), PrintedChar{});
+  if (!mode_.character_mode) {
+    const size_t band = static_cast<size_t>(mode_.cell_height_px) * mode_.width_px;
+    const size_t grid_bytes = std::min(pixels_.size(), band * rows_);
+    std::move(pixels_.begin() + band, pixels_.begin() + grid_bytes, pixels_.begin());
+    std::fill(pixels_.begin() + (grid_bytes - band), pixels_.begin() + grid_bytes, 0);
+  }
+  markAll();
+}
+
+}  // namespace arcwinder

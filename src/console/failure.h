@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace arcwinder {
+
+// The one failure of the program: everything that goes wrong (a console call
+// outside its range, a missing data file, an arithmetic fault) throws this,
+// and only the error screen's handler catches it. The error numbers are the
+// program's own failure numbering (5 "Illegal function call", 53 "File not
+// found", ...).
+struct Failure : std::runtime_error {
+  explicit Failure(int error_number, int device_error = 0, std::string device_name = {})
+      : std::runtime_error("failure " + std::to_string(error_number)),
+        error_number(error_number),
+        device_error(device_error),
+        device_name(std::move(device_name)) {}
+
+  int error_number;
+  int device_error;  // the device's critical-error code, 0 when none
+  std::string device_name;
+};
+
+// The failure numbers the code raises by name.
+namespace failure {
+inline constexpr int kIllegalFunctionCall = 5;
+inline constexpr int kOverflow = 6;
+inline constexpr int kDivisionByZero = 11;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kDeviceIoError = 57;
+inline constexpr int kInputPastEnd = 62;
+inline constexpr int kTooManyFiles = 67;
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kPathFileAccess = 75;
+}  // namespace failure
+
+}  // namespace arcwinder

@@ -1,0 +1,130 @@
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/failure.h"
+
+namespace arcwinder {
+namespace {
+
+// Blanks, tabs, line feeds and carriage returns may stand anywhere in a
+// number ("1 000" is 1000) and are stepped over.
+bool isIgnored(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A position in the text being read.
+struct Reader {
+  std::string_view text;
+  size_t position = 0;
+};
+
+// The next character that counts, or '\0' at the end of the text.
+char peek(Reader& reader) {
+  while (reader.position < reader.text.size() && isIgnored(reader.text[reader.position])) {
+    ++reader.position;
+  }
+  return reader.position < reader.text.size() ? reader.text[reader.position] : '\0';
+}
+
+void advance(Reader& reader) {
+  peek(reader);
+  if (reader.position < reader.text.size()) ++reader.position;
+}
+
+char upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool isDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value of c as a digit in `base` (8 or 16), or -1 when it is none.
+int digitValue(char c, int base) {
+  int value = -1;
+  if (isDecimalDigit(c)) {
+    value = c - '0';
+  } else if (upper(c) >= 'A' && upper(c) <= 'F') {
+    value = upper(c) - 'A' + 10;
+  }
+  return value < base ? value : -1;
+}
+
+// Appends the decimal digits that follow; tells whether there was any.
+bool takeDigits(Reader& reader, std::string& collected) {
+  bool any = false;
+  while (isDecimalDigit(peek(reader))) {
+    collected += peek(reader);
+    advance(reader);
+    any = true;
+  }
+  return any;
+}
+
+// "&H1F" (hexadecimal) or "&17" / "&O17" (octal), the ampersand not yet taken.
+double readBasedInteger(Reader& reader) {
+  advance(reader);
+  int base = 8;
+  if (upper(peek(reader)) == 'H') {
+    base = 16;
+    advance(reader);
+  } else if (upper(peek(reader)) == 'O') {
+    advance(reader);
+  }
+  double value = 0;
+  for (int digit = digitValue(peek(reader), base); digit >= 0;
+       digit = digitValue(peek(reader), base)) {
+    value = value * base + digit;
+    advance(reader);
+  }
+  return value;
+}
+
+// Digits with at most one point, then an exponent (E or D, optional sign,
+// digits); the collected text is converted in one correctly rounded step.
+double readDecimal(Reader& reader) {
+  std::string collected;
+  bool any_digit = takeDigits(reader, collected);
+  if (peek(reader) == '.') {
+    collected += '.';
+    advance(reader);
+    any_digit = takeDigits(reader, collected) || any_digit;
+  }
+  if (!any_digit) return 0;
+
+  const char letter = upper(peek(reader));
+  if (letter == 'E' || letter == 'D') {
+    advance(reader);
+    std::string exponent = "e";
+    if (peek(reader) == '+' || peek(reader) == '-') {
+      exponent += peek(reader);
+      advance(reader);
+    }
+    // A letter with no digits behind it adds nothing to the number.
+    if (takeDigits(reader, exponent)) collected += exponent;
+  }
+  return std::strtod(collected.c_str(), nullptr);
+}
+
+}  // namespace
+
+double parseNumber(std::string_view text) {
+  Reader reader{text};
+  bool negative = false;
+  if (peek(reader) == '+' || peek(reader) == '-') {
+    negative = peek(reader) == '-';
+    advance(reader);
+  }
+  const double magnitude = peek(reader) == '&' ? readBasedInteger(reader) : readDecimal(reader);
+  // A number beyond the double range is the program's overflow failure; one
+  // too small to hold is simply zero.
+  if (std::isinf(magnitude)) throw Failure(failure::kOverflow);
+  if (magnitude == 0) return 0;
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace arcwinder

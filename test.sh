@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Arcwinder and runs every test: the normal build, the sanitizer build
+# (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+# Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
+  libgtest-dev tmux clang libclang-rt-14-dev
+jobs="$(nproc)"
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/test -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+echo "All tests passed."

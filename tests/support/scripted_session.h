@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "platform/scripted_backend.h"
+
+namespace arcwinder::testing {
+
+// A console on the scripted back end, with readers for what the screen shows.
+struct ScriptedSession {
+  ScriptedBackend backend;
+  Console console{backend};
+
+  // The characters of `length` cells from (row, column), as code page 437
+  // bytes; in pixel modes the characters printed there (blank where none).
+  std::string textAt(int row, int column, int length) const;
+  // A whole row with its trailing blanks removed.
+  std::string rowText(int row) const;
+  // All rows that hold anything, as "row: text" lines, for failure messages.
+  std::string screenText() const;
+};
+
+}  // namespace arcwinder::testing
