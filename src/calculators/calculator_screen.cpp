@@ -17,7 +17,9 @@ std::string PromptAt(Console& console, int row, int column, std::string_view pro
   return console.promptLine(prompt);
 }
 
-float EnteredValue(std::string_view answer) { return ToSingle(parseNumber(answer)); }
+float EnteredValue(std::string_view answer) {
+  return ToSingle(parseNumber(answer));
+}
 
 void PrintResult(Console& console, int row, int column, std::string_view label, float value,
                  std::string_view unit) {

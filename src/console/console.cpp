@@ -13,7 +13,9 @@ constexpr size_t kLongestTypedLine = 255;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 
-void Refuse() { throw Failure(failure::kIllegalFunctionCall); }
+void Refuse() {
+  throw Failure(failure::kIllegalFunctionCall);
+}
 
 bool Printable(const std::string& key) {
   if (key.size() != 1) return false;
@@ -21,7 +23,9 @@ bool Printable(const std::string& key) {
   return ch >= 32 && ch != 127;
 }
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
 
 // The item of a typed line, and whether anything but the line end follows it.
 struct LineItem {
@@ -121,7 +125,9 @@ void Console::setCursor(int row, int column, bool visible) {
   model_.setCursorVisible(visible);
 }
 
-void Console::setCursorVisible(bool visible) { model_.setCursorVisible(visible); }
+void Console::setCursorVisible(bool visible) {
+  model_.setCursorVisible(visible);
+}
 
 uint8_t Console::textAttribute() const {
   const int blink = (foreground_ & 0x10) ? 0x80 : 0;
@@ -276,9 +282,13 @@ void Console::delay(double seconds) {
   if (seconds > 0) backend_.sleepUntil(backend_.monotonicSeconds() + seconds);
 }
 
-void Console::present() { backend_.present(model_); }
+void Console::present() {
+  backend_.present(model_);
+}
 
-void Console::beep() { backend_.bell(); }
+void Console::beep() {
+  backend_.bell();
+}
 
 std::string Console::dateText() {
   const LocalTime now = backend_.localTime();
@@ -298,7 +308,8 @@ std::string Console::timeText() {
 
 float Console::secondsOfDay() {
   const LocalTime now = backend_.localTime();
-  const double seconds = (now.hour * 60.0 + now.minute) * 60.0 + now.second + now.hundredths / 100.0;
+  const double seconds =
+      (now.hour * 60.0 + now.minute) * 60.0 + now.second + now.hundredths / 100.0;
   return static_cast<float>(seconds);
 }
 

@@ -4,7 +4,9 @@
 
 namespace arcwinder {
 
-DisplayModel::DisplayModel() { setMode(*FindMode(0)); }
+DisplayModel::DisplayModel() {
+  setMode(*FindMode(0));
+}
 
 void DisplayModel::setMode(const ModeInfo& mode) {
   mode_ = mode;

@@ -48,18 +48,21 @@ std::string ScriptedBackend::takeKey() {
   return key;
 }
 
-void ScriptedBackend::sleepUntil(double deadline_s) { now_s_ = std::max(now_s_, deadline_s); }
+void ScriptedBackend::sleepUntil(double deadline_s) {
+  now_s_ = std::max(now_s_, deadline_s);
+}
 
 LocalTime ScriptedBackend::localTime() {
-  using namespace std::chrono;
-  const sys_days start_day = year_month_day{year{start_.year}, month{unsigned(start_.month)},
-                                            day{unsigned(start_.day)}};
+  namespace chrono = std::chrono;
+  const chrono::sys_days start_day =
+      chrono::year_month_day{chrono::year{start_.year}, chrono::month{unsigned(start_.month)},
+                             chrono::day{unsigned(start_.day)}};
   const double start_s =
       (start_.hour * 60.0 + start_.minute) * 60.0 + start_.second + start_.hundredths / 100.0;
   const auto hundredths = static_cast<long long>(std::floor((start_s + now_s_) * 100.0 + 1e-6));
   const long long day_count = hundredths / (24LL * 3600 * 100);
   const long long of_day = hundredths % (24LL * 3600 * 100);
-  const year_month_day date{start_day + days{day_count}};
+  const chrono::year_month_day date{start_day + chrono::days{day_count}};
   return LocalTime{.year = int(date.year()),
                    .month = int(unsigned(date.month())),
                    .day = int(unsigned(date.day())),

@@ -41,8 +41,8 @@ struct RestoreState {
 };
 RestoreState g_restore;
 
-constexpr std::array<int, 8> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                               SIGSEGV, SIGBUS, SIGFPE};
+constexpr std::array<int, 8> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
+                                               SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
 
 extern "C" void RestoreTerminalAndDie(int signal_number) {
   if (g_restore.sequence_length > 0) {
@@ -65,8 +65,8 @@ void AppendCapability(const char* name) {
 
 // PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
 // 6 brown, 7 grey) as curses colour numbers.
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                 COLOR_YELLOW, COLOR_WHITE};
 
 enum class ColourDepth { kNone, kEight, kSixteen };
@@ -309,7 +309,8 @@ LocalTime TerminalBackend::localTime() {
 
 int RunInTerminal(const std::function<int(Backend&)>& program) {
   if (!isatty(STDIN_FILENO)) {
-    std::fprintf(stderr, "arcwinder: standard input is not a terminal; start it from a terminal.\n");
+    std::fprintf(stderr,
+                 "arcwinder: standard input is not a terminal; start it from a terminal.\n");
     return 2;
   }
   std::setlocale(LC_ALL, "");

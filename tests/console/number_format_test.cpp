@@ -150,12 +150,17 @@ TEST(PicturePrintForm, RoundsHalfAwayFromZeroOnTheStoredValue) {
       {"###.##", 2.675f, 2, "2.67"},
       // Held exactly: a true half rounds up, not to the even digit.
       {"###.##", 2.625f, 2, "2.63"},
-      // Digits beyond the seventh are those of the stored binary value.
-      {"####.########", 1234.5678f, 0, "1234.56774902"},
   });
+  expectPictureForms<double>({{"###,###,###,###", 0.5, 14, "1"}});
+}
+
+TEST(PicturePrintForm, ShowsTheDigitsOfTheStoredBinaryValue) {
+  // Single 1234.5678 is held as 1234.5677490234375.
+  expectPictureForms<float>({{"####.########", 1234.5678f, 0, "1234.56774902"}});
   expectPictureForms<double>({
       {"####.########", 1234.5678, 0, "1234.56780000"},
-      {"###,###,###,###", 0.5, 14, "1"},
+      // 0.1 is held as 0.1000000000000000055511151231...
+      {"#.######################", 0.1, 0, "0.1000000000000000055511"},
   });
 }
 

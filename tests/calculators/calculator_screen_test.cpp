@@ -1,0 +1,64 @@
+#include "calculators/calculator_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "console/failure.h"
+#include "support/scripted_session.h"
+
+namespace arcwinder {
+namespace {
+
+using testing::ScriptedSession;
+
+TEST(AskAnother, YesInEitherCaseEverythingElseNo) {
+  for (const auto& [key, again] :
+       {std::pair{"y", true}, std::pair{"Y", true}, std::pair{"n", false}, std::pair{"\r", false},
+        std::pair{"1", false}}) {
+    ScriptedSession session;
+    session.backend.type(key);
+    EXPECT_EQ(AskAnother(session.console), again) << key;
+    EXPECT_EQ(session.textAt(23, 16, 47), "Do you want to do another Calculation - y / N ?");
+  }
+}
+
+TEST(SubMenu, ShowsEntriesAndReturnsTheKeysNumber) {
+  constexpr std::array<std::string_view, 3> kEntries = {"1) First", "2) Second",
+                                                        "3) Go to Main Menu"};
+  for (const auto& [key, choice] :
+       {std::pair{"2", 2}, std::pair{"0", 0}, std::pair{"x", 0}, std::pair{"9", 9}}) {
+    ScriptedSession session;
+    session.backend.type(key);
+    EXPECT_EQ(SubMenu(session.console, 2, 30, "Heading", kEntries), choice) << key;
+    EXPECT_EQ(session.textAt(2, 30, 7), "Heading");
+    EXPECT_EQ(session.textAt(6, 4, 8), "1) First");
+    EXPECT_EQ(session.textAt(8, 4, 18), "3) Go to Main Menu");
+    EXPECT_EQ(session.textAt(23, 20, 43), "Please enter the number of your selection ?");
+  }
+}
+
+TEST(NotAnOption, ShowsTheNoticeForTwoSeconds) {
+  ScriptedSession session;
+  session.backend.typeAt(10, "k");
+  NotAnOption(session.console);
+  EXPECT_EQ(session.textAt(15, 22, 34), "That is not an option at this time");
+  EXPECT_DOUBLE_EQ(session.backend.now(), 2);
+}
+
+TEST(NotAnOption, DigitDuringTheNoticeEndsItAndStaysForTheMenu) {
+  ScriptedSession session;
+  session.backend.typeAt(0.5, "2");
+  NotAnOption(session.console);
+  EXPECT_DOUBLE_EQ(session.backend.now(), 0.5);
+  EXPECT_EQ(session.console.waitKey(), "2");
+}
+
+TEST(EnteredValue, NonNumbersAreZeroAndHugeValuesOverflow) {
+  EXPECT_EQ(EnteredValue("abc"), 0.0f);
+  EXPECT_EQ(EnteredValue("2.54"), 2.54f);
+  EXPECT_THROW(EnteredValue("1E39"), Failure);
+}
+
+}  // namespace
+}  // namespace arcwinder

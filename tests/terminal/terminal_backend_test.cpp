@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/tmux_session.h"
+
+namespace arcwinder {
+namespace {
+
+using testing::TmuxSession;
+
+const std::string kRunDirectory = ARCWINDER_RUN_DIR;
+
+TEST(TerminalBackend, StandardInputThatIsNoTerminalGetsOneLineAndStatusTwo) {
+  const std::string command =
+      "cd '" + kRunDirectory + "' && ./arcwinder </dev/null 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(said.find("not a terminal"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
+
+struct EndingSignal {
+  const char* name;
+  int number;
+};
+
+class SignalTest : public ::testing::TestWithParam<EndingSignal> {};
+
+TEST_P(SignalTest, TerminalIsRestoredWhenASignalEndsTheProgram) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session("./arcwinder", kRunDirectory);
+  ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
+  if (GetParam().number == SIGINT) {
+    session.press("C-c");
+  } else {
+    const int pid = session.programPid();
+    ASSERT_GT(pid, 0);
+    kill(pid, GetParam().number);
+  }
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  EXPECT_EQ(session.exitStatus(), 128 + GetParam().number);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
+                         ::testing::Values(EndingSignal{"SIGINT", SIGINT},
+                                           EndingSignal{"SIGTERM", SIGTERM},
+                                           EndingSignal{"SIGHUP", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace arcwinder
