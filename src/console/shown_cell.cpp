@@ -29,6 +29,7 @@ ShownCell PixelBlock(const DisplayModel& model, int row, int column) {
       shown.braille_dots |= kDotBits[dot_row][x / 4];
     }
   }
+  if (shown.braille_dots == 0) return shown;  // an empty block is a blank
   shown.braille = true;
   int most = 0;
   for (int colour = 1; colour < 16; ++colour) {
