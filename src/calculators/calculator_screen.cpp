@@ -36,7 +36,7 @@ bool AskAnother(Console& console) {
 }
 
 int SubMenu(Console& console, int heading_row, int heading_column, std::string_view heading,
-            std::span<const std::string_view> entries) {
+            std::span<const std::string_view> entries, std::string_view selection_prompt) {
   console.clearScreen();
   PrintAt(console, heading_row, heading_column, heading);
   int row = 6;
@@ -45,7 +45,7 @@ int SubMenu(Console& console, int heading_row, int heading_column, std::string_v
     console.printLine(entry);
   }
   console.setCursor(23, 20);
-  console.printLine("Please enter the number of your selection ?");
+  console.printLine(selection_prompt);
   return RoundToInt16(parseNumber(console.waitKey()));
 }
 

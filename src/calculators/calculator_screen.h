@@ -27,11 +27,14 @@ void PrintResult(Console& console, int row, int column, std::string_view label, 
 // The another-calculation question at row 23, column 16; true for y or Y.
 bool AskAnother(Console& console);
 
+inline constexpr std::string_view kSelectionPrompt = "Please enter the number of your selection ?";
+
 // A calculator's own menu: heading, numbered entries from row 6 at column 4,
-// the selection prompt, one key. Returns the key's number (0 for any key that
-// is not a digit).
+// the selection prompt at row 23, column 20, one key. Returns the key's number
+// (0 for any key that is not a digit).
 int SubMenu(Console& console, int heading_row, int heading_column, std::string_view heading,
-            std::span<const std::string_view> entries);
+            std::span<const std::string_view> entries,
+            std::string_view selection_prompt = kSelectionPrompt);
 
 // The 2-second "That is not an option at this time" notice.
 void NotAnOption(Console& console);
