@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "calculators/checked_arithmetic.h"
 
@@ -54,6 +55,29 @@ void NotAnOption(Console& console) {
   console.setCursor(15, 22);
   console.printLine("That is not an option at this time");
   console.pause(2);
+}
+
+void RunCalculation(Console& console, CalculationScreen screen) {
+  for (;;) {
+    if (screen(console) && !AskAnother(console)) return;
+  }
+}
+
+void RunSubMenu(Console& console, const SubMenuLayout& layout,
+                std::span<const SubMenuEntry> entries) {
+  std::vector<std::string_view> texts;
+  for (const SubMenuEntry& entry : entries) texts.push_back(entry.text);
+  for (;;) {
+    const int choice = SubMenu(console, layout.heading_row, layout.heading_column, layout.heading,
+                               texts, layout.selection_prompt);
+    const int last = static_cast<int>(entries.size());
+    if (choice == last) return;
+    if (choice >= 1 && choice < last) {
+      RunCalculation(console, entries[choice - 1].screen);
+      return;
+    }
+    if (layout.notice_for_other_keys) NotAnOption(console);
+  }
 }
 
 }  // namespace arcwinder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -38,5 +39,40 @@ int SubMenu(Console& console, int heading_row, int heading_column, std::string_v
 
 // The 2-second "That is not an option at this time" notice.
 void NotAnOption(Console& console);
+
+// Pi as the calculators compute it on entry, in double precision.
+inline double CalculatorPi() {
+  return 4.0 * std::atan(1.0);
+}
+
+// One calculation screen: clears and draws itself, asks its prompts, and
+// returns false when its acceptance test fails (the screen then starts again
+// at once, without a message) or true once it has printed its results.
+using CalculationScreen = bool (*)(Console& console);
+
+// Runs a calculation screen until the user declines another calculation.
+void RunCalculation(Console& console, CalculationScreen screen);
+
+// A calculator's own menu, entry by entry; the last entry is the return to
+// the main menu and has no screen.
+struct SubMenuEntry {
+  std::string_view text;
+  CalculationScreen screen = nullptr;
+};
+
+struct SubMenuLayout {
+  int heading_row = 3;
+  int heading_column = 1;
+  std::string_view heading;
+  std::string_view selection_prompt = kSelectionPrompt;
+  // A key without an entry shows NotAnOption before the menu comes back;
+  // false: the menu comes back at once.
+  bool notice_for_other_keys = true;
+};
+
+// Shows the menu until one calculation has run to a declined question or the
+// last entry is chosen; then returns to the main menu.
+void RunSubMenu(Console& console, const SubMenuLayout& layout,
+                std::span<const SubMenuEntry> entries);
 
 }  // namespace arcwinder

@@ -62,3 +62,61 @@ TEST(EnteredValue, NonNumbersAreZeroAndHugeValuesOverflow) {
 
 }  // namespace
 }  // namespace arcwinder
+
+namespace arcwinder {
+namespace {
+
+using testing::ScriptedSession;
+
+int g_runs = 0;
+int g_refusals_left = 0;
+
+// A calculation that fails its acceptance test a given number of times first.
+bool CountingScreen(Console& console) {
+  console.clearScreen();
+  PrintAt(console, 3, 10, "Counting");
+  if (g_refusals_left > 0) {
+    --g_refusals_left;
+    return false;
+  }
+  ++g_runs;
+  return true;
+}
+
+constexpr SubMenuEntry kEntries[] = {
+    {"1) Count", CountingScreen}, {"2) Count too", CountingScreen}, {"3) Go to Main Menu"}};
+
+TEST(RunCalculation, RefusedInputRestartsAndYesRepeats) {
+  ScriptedSession session;
+  g_runs = 0;
+  g_refusals_left = 2;
+  session.backend.type("yYn");
+  RunCalculation(session.console, CountingScreen);
+  EXPECT_EQ(g_runs, 3);
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
+TEST(RunSubMenu, DeclinedQuestionLeavesForTheMainMenuNotTheSubMenu) {
+  ScriptedSession session;
+  g_runs = 0;
+  g_refusals_left = 0;
+  session.backend.type("2n");
+  RunSubMenu(session.console, SubMenuLayout{.heading = "Menu"}, kEntries);
+  EXPECT_EQ(g_runs, 1);
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
+TEST(RunSubMenu, OtherKeysShowTheNoticeOrComeBackAtOnce) {
+  for (const bool notice : {true, false}) {
+    ScriptedSession session;
+    g_runs = 0;
+    session.backend.type("0x93");
+    RunSubMenu(session.console, SubMenuLayout{.heading = "Menu", .notice_for_other_keys = notice},
+               kEntries);
+    EXPECT_EQ(g_runs, 0);
+    EXPECT_EQ(session.backend.now() >= 6, notice) << "three refused keys, two seconds each";
+  }
+}
+
+}  // namespace
+}  // namespace arcwinder
