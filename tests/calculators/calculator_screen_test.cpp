@@ -110,11 +110,19 @@ TEST(RunSubMenu, OtherKeysShowTheNoticeOrComeBackAtOnce) {
   for (const bool notice : {true, false}) {
     ScriptedSession session;
     g_runs = 0;
-    session.backend.type("0x93");
+    int notices = 0;
+    session.backend.onPresent([&](const DisplayModel& model) {
+      if (model.cellAt(15, 22).ch == 'T') ++notices;
+    });
+    session.backend.typeAt(0, "0");
+    session.backend.typeAt(10, "x");
+    session.backend.typeAt(20, "9");
+    session.backend.typeAt(30, "3");
     RunSubMenu(session.console, SubMenuLayout{.heading = "Menu", .notice_for_other_keys = notice},
                kEntries);
     EXPECT_EQ(g_runs, 0);
-    EXPECT_EQ(session.backend.now() >= 6, notice) << "three refused keys, two seconds each";
+    EXPECT_EQ(notices > 0, notice);
+    EXPECT_DOUBLE_EQ(session.backend.now(), 30);
   }
 }
 
