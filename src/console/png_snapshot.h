@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/display_model.h"
+
+namespace arcwinder {
+
+// A picture of the display as red, green and blue bytes, row by row.
+struct RgbImage {
+  int width_px = 0;
+  int height_px = 0;
+  std::vector<uint8_t> rgb;  // width_px * height_px * 3
+
+  std::array<uint8_t, 3> at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width_px + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
+};
+
+// The red, green and blue of a colour number 0-15 of the PC palette.
+std::array<uint8_t, 3> PaletteRgb(int colour);
+
+// The display at its real pixel size: a pixel mode as its pixel plane; the
+// character mode as 640 pixels across and 16 per text row, each cell drawn
+// with the 8 x 16 font in its attribute's colours.
+RgbImage RenderDisplay(const DisplayModel& model);
+
+// Writes an image as a PNG file, each pixel row `row_repeat` times (2 shows a
+// 640 x 200 picture in roughly the proportions of its 4:3 display). A file
+// that cannot be written is failure 75.
+void WritePng(const RgbImage& image, const std::string& path, int row_repeat = 1);
+
+// RenderDisplay and WritePng in one.
+void WriteSnapshot(const DisplayModel& model, const std::string& path, int row_repeat = 1);
+
+}  // namespace arcwinder
