@@ -1,0 +1,135 @@
+#include "screens/library_reader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace arcwinder {
+namespace {
+
+constexpr size_t kHeaderBytes = 7;
+constexpr uint16_t kLibraryMarker = 26;
+constexpr size_t kEntryBytes = 14;
+constexpr size_t kEntryNameAt = 6;
+constexpr size_t kLargestScreenFileWords = 4808;
+
+// Nothing past this many bytes of a library can be reached: the last of
+// 32767 directory entries ends here, and records (signed word offsets, 16-bit
+// lengths) end well before it. Reading stops there, however large the file.
+constexpr size_t kReachableLibraryBytes = kHeaderBytes + kEntryBytes * 32768 + 1;
+
+uint16_t WordAt(std::span<const uint8_t> bytes, size_t at) {
+  return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+// The first `limit` bytes of a regular file, or nothing when there is no such
+// file or it cannot be read. `whole` tells whether that was all of it.
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& file_name, size_t limit,
+                                                  bool& whole) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file_name, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(file_name, error);
+  if (error) return std::nullopt;
+  std::ifstream file(file_name, std::ios::binary);
+  if (!file) return std::nullopt;
+  whole = size <= limit;
+  std::vector<uint8_t> bytes(whole ? static_cast<size_t>(size) : limit);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (static_cast<size_t>(file.gcount()) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+ScreenRead Failed(int result) {
+  ScreenRead read;
+  read.result = result;
+  return read;
+}
+
+}  // namespace
+
+NameKey MakeNameKey(std::string_view name) {
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return NameKey{};
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  NameKey key{};
+  for (size_t i = 0; i < key.size() && i < name.size(); ++i) {
+    const char ch = name[i];
+    key[i] = static_cast<uint8_t>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+  }
+  return key;
+}
+
+std::string WithDefaultExtension(std::string_view name, std::string_view extension) {
+  std::string full(name);
+  if (full.find('.') == std::string::npos) full += extension;
+  return full;
+}
+
+std::span<const uint8_t> DataArea(std::span<const uint8_t> file) {
+  if (file.size() < kHeaderBytes + 1) return {};
+  return file.subspan(kHeaderBytes, file.size() - kHeaderBytes - 1);
+}
+
+ScreenRead FindLibraryScreen(std::span<const uint8_t> data_area, std::string_view screen_name) {
+  if (data_area.size() < 4 || WordAt(data_area, 2) != kLibraryMarker) return Failed(-1);
+  const auto count = static_cast<int16_t>(WordAt(data_area, 0));
+  const NameKey key = MakeNameKey(screen_name);
+  for (size_t i = 1; static_cast<int>(i) <= count; ++i) {
+    const size_t entry = kEntryBytes * i;
+    if (entry + kEntryBytes > data_area.size()) return Failed(-1);
+    const std::span<const uint8_t> name = data_area.subspan(entry + kEntryNameAt, key.size());
+    if (!std::equal(name.begin(), name.end(), key.begin())) continue;
+
+    const auto offset_words = static_cast<int16_t>(WordAt(data_area, entry));
+    const size_t length = WordAt(data_area, entry + 2);
+    if (offset_words < 0) return Failed(-1);
+    const size_t start = 2 * static_cast<size_t>(offset_words);
+    if (start > data_area.size() || length > data_area.size() - start) return Failed(-1);
+    std::optional<ScreenRecord> record = ParseScreenRecord(data_area.subspan(start, length));
+    if (!record) return Failed(-1);
+    return ScreenRead{0, WordAt(data_area, entry + 4), std::move(*record)};
+  }
+  return Failed(1);
+}
+
+ScreenRead ReadLibraryScreen(const std::string& file_name, std::string_view screen_name) {
+  bool whole = false;
+  const std::optional<std::vector<uint8_t>> file =
+      ReadFileStart(file_name, kReachableLibraryBytes, whole);
+  if (!file) return Failed(-1);
+  // Past the reachable part, everything read so far belongs to the data area.
+  const std::span<const uint8_t> bytes(*file);
+  const std::span<const uint8_t> data_area = whole ? DataArea(bytes) : bytes.subspan(kHeaderBytes);
+  return FindLibraryScreen(data_area, screen_name);
+}
+
+ScreenRead ScreenFileScreen(std::span<const uint8_t> data_area) {
+  // The first two bytes form a signed word whose remainder modulo 256 must be
+  // 26, so a second byte of 128 or more (a negative word) is refused too.
+  if (data_area.size() / 2 > kLargestScreenFileWords) return Failed(3);
+  if (data_area.size() < 2 || data_area[0] != kLibraryMarker || data_area[1] >= 128) {
+    return Failed(3);
+  }
+  if (data_area.size() < 4) return Failed(-1);
+  std::optional<ScreenRecord> record = ParseScreenRecord(data_area.subspan(4));
+  if (!record) return Failed(-1);
+  return ScreenRead{0, WordAt(data_area, 2), std::move(*record)};
+}
+
+ScreenRead ReadScreenFile(std::string_view file_name) {
+  const std::string full = WithDefaultExtension(file_name, ".SCR");
+  // A screen file bigger than the largest data area is refused unread.
+  constexpr size_t kLargestFile = kHeaderBytes + 2 * kLargestScreenFileWords + 2;
+  bool whole = false;
+  const std::optional<std::vector<uint8_t>> file = ReadFileStart(full, kLargestFile, whole);
+  if (!file) {
+    std::error_code error;
+    return Failed(std::filesystem::exists(full, error) ? -1 : 1);
+  }
+  if (!whole) return Failed(3);
+  return ScreenFileScreen(DataArea(*file));
+}
+
+}  // namespace arcwinder

@@ -1,0 +1,75 @@
+// Shows screens of a screen library one after another, as the program does
+// (the first with the forced row setting, each next one with the display word
+// the previous left), and writes what the display then holds:
+//   screen_viewer LIBRARY.QSL OUTPUT.png NAME...
+// The rows are also printed on standard output as UTF-8 text.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/png_snapshot.h"
+#include "screens/show_library_screen.h"
+
+namespace {
+
+// A back end that shows nothing and lets no time pass.
+class StillBackend : public arcwinder::Backend {
+ public:
+  void present(arcwinder::DisplayModel& model) override { model.clearDirty(); }
+  bool waitForKey(double) override { return false; }
+  std::string takeKey() override { return {}; }
+  void sleepUntil(double deadline_s) override { now_s_ = std::max(now_s_, deadline_s); }
+  double monotonicSeconds() override { return now_s_; }
+  arcwinder::LocalTime localTime() override { return {}; }
+  void bell() override {}
+
+ private:
+  double now_s_ = 0;
+};
+
+std::string Utf8(char32_t ch) {
+  std::string out;
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "usage: screen_viewer LIBRARY.QSL OUTPUT.png NAME...\n";
+    return 2;
+  }
+  StillBackend backend;
+  arcwinder::Console console(backend);
+  arcwinder::ScreenDisplay display(console);
+  std::string library = argv[1];
+  int16_t display_word = -1;
+  for (int i = 3; i < argc; ++i) {
+    int16_t result = 0;
+    arcwinder::ShowLibraryScreen(display, library, argv[i], 0, display_word, result);
+    std::cerr << argv[i] << ": result " << result << ", display word " << display_word << "\n";
+    if (result != 0) return 1;
+  }
+  const arcwinder::DisplayModel& model = console.model();
+  for (int row = 1; row <= model.rows(); ++row) {
+    std::string line;
+    for (int column = 1; column <= model.columns(); ++column) {
+      line += Utf8(arcwinder::Cp437ToUnicode(model.cellAt(row, column).ch));
+    }
+    std::cout << line << "\n";
+  }
+  arcwinder::WriteSnapshot(model, argv[2]);
+  return 0;
+}
