@@ -1,0 +1,35 @@
+#include "calculators/bndwidth.h"
+
+#include "calculators/calculation_form.h"
+#include "calculators/calculator_screen.h"
+#include "calculators/checked_arithmetic.h"
+
+namespace arcwinder {
+namespace {
+
+constexpr Prompt kPrompts[] = {
+    {6, "Please enter the Frequency of the Circuit"},
+    {7, "Please enter the Circiut Q value"},
+};
+
+// One pass of the screen; false when a value is refused.
+bool BandwidthCalculation(Console& console) {
+  console.clearScreen();
+  PrintAt(console, 3, 25, "Bandwidth Calculation");
+  const auto [frequency, q] = AskValues(console, kPrompts);
+  if (!AllPositive({frequency, q})) return false;
+
+  // The bandwidth comes out in the unit of the frequency.
+  const float bandwidth = ToSingle(Divide(frequency, q));
+  PrintResult(console, 12, 4, "The Bandwidth for this Circuit is", bandwidth, "Hertz");
+  return true;
+}
+
+}  // namespace
+
+void BandwidthScreen(Console& console) {
+  while (!BandwidthCalculation(console)) {
+  }
+}
+
+}  // namespace arcwinder

@@ -1,0 +1,236 @@
+#include "calculators/capacit.h"
+
+#include <string_view>
+
+#include "calculators/calculation_form.h"
+#include "calculators/calculator_screen.h"
+#include "calculators/checked_arithmetic.h"
+
+namespace arcwinder {
+namespace {
+
+constexpr double kMilli = 1e3;  // 10^3
+constexpr double kMicro = 1e6;  // 10^6
+constexpr double kPico = 1e12;  // 10^12
+// The 1 / (4π ε0) of the electrostatic capacitance formulas, 9 × 10^11 cm per farad.
+constexpr double kCentimetresPerFarad = 1e11 * 9.0f;
+
+// The unit behind a capacitance in microfarads: the micro sign, then "Farad".
+constexpr std::string_view kMicroFarad =
+    "\xE6"
+    "Farad";
+
+// π as computed on entry to the capacitance screen, kept for the visit.
+double visit_pi = 0.0;
+
+double Square(double value) {
+  return value * value;
+}
+
+// A parallel-plate capacitor: 0.224 K A N / s picofarads, A in square inches.
+bool CapacitanceByDimensions(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Dielectric Constant (Air = 1)"},
+      {7, "Please enter the Area of One Side of One Plate in Square Inches"},
+      {8, "Please enter the Seperation of Plate Surfaces in Inches"},
+      {9, "Please enter the Number of Plates"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 32, "Determine Capacitance");
+  const auto [dielectric, area, separation, plates] = AskValues(console, kPrompts);
+  if (!AllPositive({dielectric, area, separation, plates})) return false;
+
+  const float picofarads =
+      ToSingle(Divide(double{dielectric} * 0.224f * area * plates, separation));
+  PrintResult(console, 12, 4, "This Capacitor should be rated as", picofarads, "Picofarads");
+  PrintResult(console, 13, 37, "", ToSingle(picofarads / kMicro), "Microfarads");
+  PrintResult(console, 14, 37, "", ToSingle(picofarads / kPico), "Farads");
+  return true;
+}
+
+// A Leyden jar coated on its bottom and its wall up to the height used.
+bool LeydenJar(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Dielectric Constant of the Jar Material"},
+      {7, "Please enter the Jar Radius in centimeters"},
+      {8, "Please enter the Heigth of jar portion used in centimeters"},
+      {9, "Please enter the the jar wall thickness in centimeters"},
+  };
+  constexpr ScreenText kHeadings[] = {
+      {12, 4, "Dielectric Constant"}, {12, 28, "JarRadius"},   {12, 43, "Jar Heigth"},
+      {12, 58, "Wall Thickness"},     {17, 35, "Capacitance"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 27, "Capacitance of Leyden Jar");
+  const auto [dielectric, radius, height, thickness] = AskValues(console, kPrompts);
+  if (!AllPositive({dielectric, radius, height, thickness})) return false;
+
+  const double coated_area = Square(radius) * visit_pi + double{radius} * height * 2.0 * visit_pi;
+  const float microfarads =
+      ToSingle(Divide(double{dielectric} * 0.0884f * coated_area, thickness * kMicro));
+  PrintTexts(console, kHeadings);
+  console.setCursor(14, 8);
+  console.printNumber(dielectric, /*end_line=*/true);
+  PrintResult(console, 14, 28, "", radius, "cm");
+  PrintResult(console, 14, 43, "", height, "cm");
+  PrintResult(console, 14, 58, "", thickness, "cm");
+  console.setCursor(19, 25);
+  console.printPicture("#,###.########", microfarads);
+  PrintAt(console, 19, 41, "Microfarad");
+  return true;
+}
+
+// The charge Q = C V, with the capacitance taken in millifarads.
+bool ChargeValue(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Capacitance in Microfarads"},
+      {7, "Please enter the potential in Volts"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 32, "Find Capacitance Q Value");
+  const auto [microfarads, volts] = AskValues(console, kPrompts);
+  if (!AllPositive({microfarads, volts})) return false;
+
+  const float millifarads = ToSingle(microfarads / kMilli);
+  const float charge = ToSingle(double{millifarads} * volts);
+  PrintResult(console, 12, 4, "The Q Value of this Capacitor is", charge, "");
+  return true;
+}
+
+// E = V² C / 2.
+bool StoredEnergy(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the potential in Volts"},
+      {7, "Please enter the Capacitance in Microfarads"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 25, "Joules (watts - second) Calculation");
+  const auto [volts, microfarads] = AskValues(console, kPrompts);
+  if (!AllPositive({volts, microfarads})) return false;
+
+  const float farads = ToSingle(microfarads / kMicro);
+  const float joules = ToSingle(Square(volts) * farads / 2.0f);
+  PrintResult(console, 12, 4, "The Energy stored in this Capacitor is", joules, "Joules");
+  return true;
+}
+
+// X = 1 / (2π f C).
+bool CapacitiveReactance(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Frequency in Hertz"},
+      {7, "Please enter the Capacitance in Microfarads"},
+  };
+  constexpr ScreenText kHeadings[] = {
+      {12, 10, "Frequency"},
+      {12, 35, "Capacitance"},
+      {12, 63, "Reactance"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 32, "Capacitive Reactance");
+  const auto [frequency, microfarads] = AskValues(console, kPrompts);
+  if (!AllPositive({frequency, microfarads})) return false;
+
+  const float farads = ToSingle(microfarads / kMicro);
+  const float ohms = ToSingle(Divide(1.0, double{farads} * frequency * visit_pi * 2.0f));
+  PrintTexts(console, kHeadings);
+  PrintResult(console, 14, 10, "", frequency, "Hertz");
+  PrintResult(console, 14, 35, "", microfarads, kMicroFarad);
+  PrintResult(console, 14, 60, "", ohms, "Ohms");
+  return true;
+}
+
+// C = 1 / (L f² (2π)²); with f in kilohertz and L in henries the result comes
+// out in microfarads.
+bool CapacitanceForResonance(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Frequency in Hertz"},
+      {7, "Please enter the Inductance in Microhenries"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 4, "Find the Capacitance when the Frequency and the Inductance are known");
+  const auto [frequency, microhenries] = AskValues(console, kPrompts);
+  if (!AllPositive({frequency, microhenries})) return false;
+
+  const float kilohertz = ToSingle(frequency / 1000.0f);
+  const float henries = ToSingle(microhenries / kMicro);
+  const float microfarads =
+      ToSingle(Divide(1.0, henries * Square(kilohertz) * Square(2.0 * visit_pi)));
+  PrintResult(console, 12, 4, "Capacitance to produce resonance = ", microfarads, "Microfarads");
+  PrintResult(console, 13, 39, "", ToSingle(microfarads * kMicro), "Picofarads");
+  return true;
+}
+
+// An isolated sphere: C = K r / (9 × 10^11) farads, r in centimetres.
+bool Sphere(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the Diameter of the Sphere in inches"},
+      {8, "surrounding the Sphere", "Please enter the Dielectric Constant of the Medium"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 25, "Find the Capacitance of a Sphere ");
+  const auto [inches, dielectric] = AskValues(console, kPrompts);
+  if (!AllPositive({inches, dielectric})) return false;
+
+  const float diameter_cm = ToSingle(double{inches} * 2.54f);
+  const float radius_cm = ToSingle(diameter_cm / 2.0f);
+  const float farads = ToSingle(double{dielectric} * radius_cm / kCentimetresPerFarad);
+  const float microfarads = ToSingle(kMicro * farads);
+  const float picofarads = ToSingle(kMicro * microfarads);
+  PrintResult(console, 12, 4, "Capacitance of Sphere measuring", inches, "inches = ");
+  console.printNumber(microfarads);
+  console.printText("Microfarads");
+  PrintResult(console, 13, 48, "", picofarads, "Picofarads");
+  return true;
+}
+
+// The distributed capacitance of a secondary, from the wire's surface and
+// the spacing of its turns.
+bool SecondaryCapacitance(Console& console) {
+  constexpr Prompt kPrompts[] = {
+      {6, "Please enter the radius of the wire in Centimeters"},
+      {7, "Please enter the Length of the Wire in Centimeters of one turn"},
+      {8, "Please enter the Distance between Wires in Centimeters"},
+      {10, "Insulation of Wire and Air In Wire Spacing Interpolated",
+       "Please enter the Dielectric Constant"},
+      {11, "Please enter the number of turns"},
+  };
+  console.clearScreen();
+  PrintAt(console, 3, 11, "Approximate the Distributed Capacitance of the Secondary Coil");
+  const auto [wire_radius, turn_length, spacing, dielectric, turns] = AskValues(console, kPrompts);
+  if (!AllPositive({wire_radius, turn_length, spacing, dielectric, turns})) return false;
+
+  const float surface = ToSingle(double{wire_radius} * 3.14159f * turn_length);
+  const float per_turn =
+      ToSingle(Divide(double{turns} * surface, double{spacing} * dielectric * 12.56636f));
+  const float farads = ToSingle(per_turn / kCentimetresPerFarad);
+  const float microfarads = ToSingle(kMicro * farads);
+  PrintResult(console, 13, 4, "These Variables =", microfarads, "microfarads");
+  return true;
+}
+
+constexpr SubMenuLayout kMenu = {
+    .heading_row = 3,
+    .heading_column = 28,
+    .heading = "Capacitance Calculations",
+};
+
+constexpr SubMenuEntry kEntries[] = {
+    {"1) Determine Capacitance by Dimensions", CapacitanceByDimensions},
+    {"2) Determine Capacitance of a Leyden Jar", LeydenJar},
+    {"3) Find Capacitor Q value", ChargeValue},
+    {"4) Find Energy in Joules(watt - second) stored in Capacitor", StoredEnergy},
+    {"5) Find the Capacitive Reactance of a Capacitor", CapacitiveReactance},
+    {"6) Find Capacitance when Frequency and Inductance are known", CapacitanceForResonance},
+    {"7) Find the Capacitance of a Sphere", Sphere},
+    {"8) Approximate the Capacitance of Secondary Coil", SecondaryCapacitance},
+    {"9) Goto Main Menu"},
+};
+
+}  // namespace
+
+void CapacitanceScreen(Console& console) {
+  visit_pi = CalculatorPi();
+  RunSubMenu(console, kMenu, kEntries);
+}
+
+}  // namespace arcwinder

@@ -1,0 +1,56 @@
+#include "calculators/coilvolt.h"
+
+#include <cmath>
+
+#include "calculators/calculation_form.h"
+#include "calculators/calculator_screen.h"
+#include "calculators/checked_arithmetic.h"
+
+namespace arcwinder {
+namespace {
+
+// Character 247 is the almost-equal sign, 230 the micro sign.
+constexpr ScreenText kTexts[] = {
+    {3, 25, "\xF7 Tesla Coil Voltage Calculation"},
+    {6, 4,
+     "NOTE: Please make Capacitance values in \xE6"
+     "F"},
+};
+
+constexpr Prompt kPrompts[] = {
+    {8, "Please enter the Primary Circuits Capacitance Value"},
+    {9, "Please enter the Primary Circuits Spark Gap Voltage"},
+    {10, "Please enter the Secondary Circuits Capacitance Value"},
+};
+
+constexpr double kMicrofaradsPerFarad = 1e6;
+
+// One pass of the screen; false when a value is refused.
+bool CoilVoltageCalculation(Console& console) {
+  console.clearScreen();
+  PrintTexts(console, kTexts);
+  const auto [primary_uf, gap_volts, secondary_uf] = AskValues(console, kPrompts);
+  if (!AllPositive({primary_uf, gap_volts, secondary_uf})) return false;
+
+  // The energy in the primary capacitor ends up in the secondary one:
+  // Vs = Vp * sqrt(Cp / Cs).
+  const float primary_farads = ToSingle(primary_uf / kMicrofaradsPerFarad);
+  const float secondary_farads = ToSingle(secondary_uf / kMicrofaradsPerFarad);
+  const float secondary_volts =
+      ToSingle(std::sqrt(Divide(primary_farads, secondary_farads)) * gap_volts);
+
+  PrintAt(console, 12, 4, "The approximate Voltage for this Tesla Coil is:");
+  console.setCursor(12, 51);
+  console.printPicture("###,###,###,###", secondary_volts);
+  PrintAt(console, 12, 67, "Volts");
+  return true;
+}
+
+}  // namespace
+
+void CoilVoltageScreen(Console& console) {
+  while (!CoilVoltageCalculation(console)) {
+  }
+}
+
+}  // namespace arcwinder

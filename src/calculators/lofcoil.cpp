@@ -1,0 +1,76 @@
+#include "calculators/lofcoil.h"
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "calculators/calculation_form.h"
+#include "calculators/calculator_screen.h"
+#include "calculators/checked_arithmetic.h"
+
+namespace arcwinder {
+namespace {
+
+constexpr Prompt kPrompts[] = {
+    {6, "Please enter the Diameter of the Coil in inches"},
+    {7, "Please enter the Diameter of the Wire (+ Insulation) in Inches"},
+    {8, "Please enter the Spacing Between Turns in Inches"},
+    {9, "Please enter the Length of Wire used in Meters"},
+};
+
+// The coil length in four units, one below the other: the label of the first
+// line ends where the numbers of the others start.
+struct ResultLine {
+  int row = 0;
+  int column = 0;
+  std::string_view label;
+  std::string_view unit;
+};
+
+constexpr ResultLine kResults[] = {
+    {12, 4, "The Length that this Coil will need is", "inches"},
+    {13, 42, "", "Feet"},
+    {14, 42, "", "Centimeters"},
+    {15, 42, "", "Meters"},
+};
+
+// Single-precision constants, widened for the arithmetic.
+constexpr double kCentimetersPerInch = 2.54f;
+constexpr double kCentimetersPerFoot = 30.48f;
+
+// One pass of the screen; false when a value is refused.
+bool CoilLengthCalculation(Console& console, const double pi) {
+  console.clearScreen();
+  PrintAt(console, 3, 25, "Find the Length of Secondary Coil");
+  const auto [coil_diameter, wire_diameter, spacing, wire_meters] = AskValues(console, kPrompts);
+  // The spacing may be 0 (close wound) or anything else.
+  if (!AllPositive({coil_diameter, wire_diameter, wire_meters})) return false;
+
+  // The circumference of the coil alone (without the wire) in meters.
+  const float turns =
+      ToSingle(Divide(wire_meters, coil_diameter * kCentimetersPerInch / 200 * pi * 2));
+  const float length_meters =
+      ToSingle((double{wire_diameter} + spacing) * turns * kCentimetersPerInch / 100);
+
+  const float lengths[std::size(kResults)] = {
+      ToSingle(length_meters * 100.0 / kCentimetersPerInch),
+      ToSingle(length_meters * 100.0 / kCentimetersPerFoot),
+      ToSingle(length_meters * 100.0),
+      length_meters,
+  };
+  for (std::size_t i = 0; i < std::size(kResults); ++i) {
+    const ResultLine& line = kResults[i];
+    PrintResult(console, line.row, line.column, line.label, lengths[i], line.unit);
+  }
+  return true;
+}
+
+}  // namespace
+
+void CoilLengthScreen(Console& console) {
+  const double pi = CalculatorPi();
+  while (!CoilLengthCalculation(console, pi)) {
+  }
+}
+
+}  // namespace arcwinder

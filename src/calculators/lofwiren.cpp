@@ -1,0 +1,76 @@
+#include "calculators/lofwiren.h"
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "calculators/calculation_form.h"
+#include "calculators/calculator_screen.h"
+#include "calculators/checked_arithmetic.h"
+
+namespace arcwinder {
+namespace {
+
+constexpr Prompt kPrompts[] = {
+    {6, "Please enter the Diameter of the Coil in inches"},
+    {7, "Please enter the Diameter of the Wire (+ Insulation) in Inches"},
+    {8, "Please enter the Spacing Between turns in inches"},
+    {9, "Please enter the Length of the Coil in inches"},
+};
+
+// The wire length in four units, one below the other: the label of the first
+// line ends where the numbers of the others start.
+struct ResultLine {
+  int row = 0;
+  int column = 0;
+  std::string_view label;
+  std::string_view unit;
+};
+
+constexpr ResultLine kResults[] = {
+    {14, 4, "Length of wire needed to make this Coil is ", "inches"},
+    {15, 47, "", "Feet"},
+    {16, 47, "", "Centimeters"},
+    {17, 47, "", "Meters"},
+};
+
+// A single-precision constant, widened for the arithmetic.
+constexpr double kCentimetersPerInch = 2.54f;
+
+// One pass of the screen; false when a value is refused.
+bool WireLengthCalculation(Console& console, const double pi) {
+  console.clearScreen();
+  PrintAt(console, 3, 15, "Find the Length of Wire Needed to Wrap Secondary (Coil)");
+  const auto [coil_diameter, wire_diameter, spacing, coil_inches] = AskValues(console, kPrompts);
+  // The spacing may be 0 (close wound) or anything else.
+  if (!AllPositive({coil_diameter, wire_diameter, coil_inches})) return false;
+
+  // One turn runs round the centre of the wire, half a wire diameter outside
+  // the coil form.
+  const float turn_inches =
+      ToSingle((double{coil_diameter} / 2 + double{wire_diameter} / 2) * 2 * pi);
+  const float wire_inches =
+      ToSingle(Divide(coil_inches, double{wire_diameter} + spacing) * turn_inches);
+
+  const float lengths[std::size(kResults)] = {
+      wire_inches,
+      ToSingle(wire_inches / 12.0),
+      ToSingle(wire_inches * kCentimetersPerInch),
+      ToSingle(wire_inches * kCentimetersPerInch / 100),
+  };
+  for (std::size_t i = 0; i < std::size(kResults); ++i) {
+    const ResultLine& line = kResults[i];
+    PrintResult(console, line.row, line.column, line.label, lengths[i], line.unit);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WireLengthScreen(Console& console) {
+  const double pi = CalculatorPi();
+  while (!WireLengthCalculation(console, pi)) {
+  }
+}
+
+}  // namespace arcwinder

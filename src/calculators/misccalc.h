@@ -1,0 +1,13 @@
+#pragma once
+
+#include "console/console.h"
+
+namespace arcwinder {
+
+// Circuit Q and coupling: a menu of three calculations (the Q of a parallel
+// resonant circuit, the mutual inductance and the coupling coefficient of an
+// air-core transformer). Returns to the main menu on its last entry or a
+// declined question.
+void MiscCircuitScreen(Console& console);
+
+}  // namespace arcwinder

@@ -1,0 +1,169 @@
+#include "calculators/areacirc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/scripted_session.h"
+
+namespace arcwinder {
+namespace {
+
+using testing::ScriptedSession;
+
+struct Shown {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
+                 std::string_view context) {
+  for (const Shown& s : shown) {
+    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
+        << context << ", row " << s.row << ", column " << s.column << "\n"
+        << session.screenText();
+  }
+}
+
+// Each answer ended by Enter.
+std::string Answers(const std::vector<std::string>& answers) {
+  std::string keys;
+  for (const std::string& answer : answers) keys += answer + "\r";
+  return keys;
+}
+
+// Runs the area-and-circumference screen on the keys; false when the script
+// ran out while the screen was still waiting for a key.
+bool RunAreaCircumference(ScriptedSession& session, const std::string& keys) {
+  session.backend.type(keys);
+  try {
+    AreaCircumferenceScreen(session.console);
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
+}
+
+TEST(AreaCircumferenceScreen, MenuShowsItsEntries) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunAreaCircumference(session, "3"));
+  ExpectShown(session,
+              {{3, 25, "Area and Circumference Calculations"},
+               {6, 4, "1) Area of a Circle"},
+               {7, 4, "2) Circumference of a Circle"},
+               {8, 4, "3) Go to Main Menu"},
+               {23, 20, "Please enter the number of your selection ?"}},
+              "menu");
+}
+
+TEST(AreaCircumferenceScreen, AreaOfACircle) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunAreaCircumference(session, "1" + Answers({"2"}) + "n"));
+  ExpectShown(session,
+              {{3, 25, "Area of a Circle Calculation"},
+               {6, 4, "Please enter the radius of the Circle? 2"},
+               {12, 4, "The Area of this Circle = 12.56637 Square Units"},
+               {23, 16, "Do you want to do another Calculation - y / N ?"}},
+              "radius 2");
+}
+
+struct CircumferenceCase {
+  std::string diameter;
+  std::string turns;
+  std::vector<Shown> shown;
+};
+
+TEST(AreaCircumferenceScreen, CircumferenceInSixUnits) {
+  for (const CircumferenceCase& c : {
+           CircumferenceCase{"10",
+                             "100",
+                             {{3, 25, "Circumference of a Circle Calculation"},
+                              {6, 4, "Please enter the Diameter of the Circle in inches? 10"},
+                              {7, 4, "Please enter the number of turns around Coil? 100"},
+                              {12, 4, "The Circumference of this Circle - if turns = 1"},
+                              {13, 4, "1/4 Wave length - if more than 1 turn"},
+                              {12, 52, "        3,141.593 Inches"},
+                              {13, 52, "          261.799 Feet"},
+                              {14, 52, "            0.050 Miles"},
+                              {15, 52, "        7,979.646 Centimeters"},
+                              {16, 52, "           79.796 Meters"},
+                              {17, 52, "            0.080 Kilometers"}}},
+           // The longest winding that fits the picture.
+           CircumferenceCase{
+               "3E9",
+               "1",
+               {{12, 52, "9,424,778,240.000 Inches"}, {13, 52, "  785,398,208.000 Feet"}}},
+       }) {
+    ScriptedSession session;
+    const std::string context = c.diameter + " in, " + c.turns + " turns";
+    EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({c.diameter, c.turns}) + "n"))
+        << context;
+    ExpectShown(session, c.shown, context);
+  }
+}
+
+// A winding too long for the picture is marked with "%" and shown whole; its
+// unit moves behind it instead of covering its last digit.
+TEST(AreaCircumferenceScreen, TooLongAWindingOverflowsThePicture) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({"1E9", "10"}) + "n"));
+  ExpectShown(session, {{12, 52, "%31,415,926,784.000 Inches"}, {13, 52, "2,617,993,984.000 Feet"}},
+              "1E9 in, 10 turns");
+}
+
+TEST(AreaCircumferenceScreen, RefusedAnswersRestartTheScreenSilently) {
+  for (const auto& [menu_key, refused] : {
+           std::pair{"1", std::vector<std::string>{"0"}},
+           std::pair{"1", std::vector<std::string>{"r"}},
+           std::pair{"2", std::vector<std::string>{"-10", "100"}},
+           std::pair{"2", std::vector<std::string>{"10", "many"}},
+       }) {
+    ScriptedSession session;
+    const std::string context = std::string(menu_key) + ": " + refused.back();
+    const std::vector<std::string> good =
+        refused.size() == 1 ? std::vector<std::string>{"2"} : std::vector<std::string>{"10", "100"};
+    EXPECT_TRUE(RunAreaCircumference(session, menu_key + Answers(refused) + Answers(good) + "n"))
+        << context;
+    EXPECT_TRUE(session.rowText(6).ends_with("? " + good[0])) << context << "\n"
+                                                              << session.screenText();
+    ExpectShown(session, {{23, 16, "Do you want to do another Calculation"}}, context);
+  }
+}
+
+TEST(AreaCircumferenceScreen, YesRepeatsTheSameCalculation) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunAreaCircumference(session, "1" + Answers({"2"}) + "y" + Answers({"1"}) + "N"));
+  ExpectShown(session,
+              {{3, 25, "Area of a Circle Calculation"},
+               {12, 4, "The Area of this Circle = 3.141593 Square Units"}},
+              "second run");
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
+TEST(AreaCircumferenceScreen, DeclinedQuestionAfterTheSecondCalculationReturns) {
+  ScriptedSession session;
+  // Back on the SubMenu the screen would wait for another key.
+  EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({"10", "100"}) + "\r"));
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
+TEST(AreaCircumferenceScreen, OtherMenuKeysShowTheNoticeForTwoSeconds) {
+  for (const char* key : {"0", "4", "a"}) {
+    ScriptedSession session;
+    bool notice_shown = false;
+    session.backend.onPresent([&](const DisplayModel&) {
+      notice_shown =
+          notice_shown || session.textAt(15, 22, 34) == "That is not an option at this time";
+    });
+    EXPECT_FALSE(RunAreaCircumference(session, key)) << key;
+    EXPECT_TRUE(notice_shown) << key;
+    EXPECT_DOUBLE_EQ(session.backend.now(), 2) << key;
+    ExpectShown(session, {{3, 25, "Area and Circumference Calculations"}}, key);
+  }
+}
+
+}  // namespace
+}  // namespace arcwinder

@@ -1,0 +1,166 @@
+#include "calculators/transfmr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/scripted_session.h"
+
+namespace arcwinder {
+namespace {
+
+using testing::ScriptedSession;
+
+constexpr std::string_view kAdvice =
+    "You may want to go to a higher voltage primary to drop current rating";
+
+struct Shown {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
+                 std::string_view context) {
+  for (const Shown& s : shown) {
+    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
+        << context << ", row " << s.row << ", column " << s.column << "\n"
+        << session.screenText();
+  }
+}
+
+// Each answer ended by Enter.
+std::string Answers(const std::vector<std::string>& answers) {
+  std::string keys;
+  for (const std::string& answer : answers) keys += answer + "\r";
+  return keys;
+}
+
+// Runs the transformer screen on the keys; false when the script ran out
+// while the screen was still waiting for a key.
+bool RunTransformer(ScriptedSession& session, const std::string& keys) {
+  session.backend.type(keys);
+  try {
+    TransformerScreen(session.console);
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
+}
+
+TEST(TransformerScreen, MenuShowsItsEntries) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunTransformer(session, "2"));
+  ExpectShown(session,
+              {{3, 25, "Transformer Calculations"},
+               {6, 4, "1) Current Capacity needed in Supply Transformer"},
+               {7, 4, "2) Go to Main Menu"},
+               {23, 20, "Please enter the number of your selection ?"}},
+              "menu");
+}
+
+// Currents of .03769911 and .04712389 amperes have their first digit eight
+// places behind the last, so the general print form gives them an exponent.
+TEST(TransformerScreen, SmallTransformerNeedsNoAdvice) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunTransformer(session, "1" + Answers({"60", "10000", "120", "0.01"}) + "n"));
+  ExpectShown(session,
+              {{3, 30, "Transformer Calculations"},
+               {6, 4, "Please enter the Power Line Frequency of Step up Transformer"},
+               {7, 4, "Normally 60 Hertz? 60"},
+               {8, 4, "Please enter the Supply Transformers Output Voltage - Secondary? 10000"},
+               {9, 4, "Please enter the Transformers Input Voltage - Primary? 120"},
+               {10, 4, "Please enter Capacitance of Primary Cap - in microfarads? 0.01"},
+               {12, 4, "Amps drawn as from Secondary of Transformer =  3.769911E-02 Amps"},
+               {13, 4, "Amps drawn as from Primary of Transformer =  3.141593 Amps"},
+               {15, 4, "Suggested transformer with current rating of  3.926991 Amps at 120 Volts"},
+               {16, 4, "OR stated another way 4.712389E-02 Amps at 10000 Volts"},
+               {17, 4, "OR 471 Watt Transformer - (100% duty cycle rating)"},
+               {23, 16, "Do you want to do another Calculation - y / N ?"}},
+              "60 Hz, 10000 V, 120 V, 0.01 uF");
+  EXPECT_EQ(session.rowText(18), "");
+  EXPECT_EQ(session.rowText(19), "");
+}
+
+struct AdviceCase {
+  std::vector<std::string> answers;
+  std::vector<Shown> shown;
+  bool advised;
+};
+
+TEST(TransformerScreen, AdviceFromSixtyAmperesOn) {
+  for (const AdviceCase& c : {
+           AdviceCase{{"60", "15000", "120", "0.1"},
+                      {{15, 4, "Suggested transformer with current rating of  88.3573 Amps"},
+                       {17, 4, "OR 10603 Watt Transformer"}},
+                      true},
+           // Primary currents of exactly 48 and just below it: ratings of
+           // exactly 60 and of 59.999996 amperes (shown rounded to 60).
+           AdviceCase{{"60", "1000", "7.85398149", "1"},
+                      {{15, 4, "Suggested transformer with current rating of  60 Amps"}},
+                      true},
+           AdviceCase{{"60", "1000", "7.85398245", "1"},
+                      {{15, 4, "Suggested transformer with current rating of  60 Amps"}},
+                      false},
+       }) {
+    ScriptedSession session;
+    const std::string context = c.answers[1] + " V to " + c.answers[2] + " V, " + c.answers[3];
+    EXPECT_TRUE(RunTransformer(session, "1" + Answers(c.answers) + "n")) << context;
+    ExpectShown(session, c.shown, context);
+    if (c.advised) {
+      ExpectShown(session, {{18, 4, "NOTE:"}, {19, 4, kAdvice}}, context);
+      EXPECT_EQ(session.rowText(18), "   NOTE:") << context;
+    } else {
+      EXPECT_EQ(session.rowText(18), "") << context;
+      EXPECT_EQ(session.rowText(19), "") << context;
+    }
+  }
+}
+
+TEST(TransformerScreen, RefusedAnswersRestartWithAllFourPrompts) {
+  for (const std::vector<std::string>& refused : {
+           std::vector<std::string>{"", "10000", "120", "0.01"},
+           std::vector<std::string>{"60", "0", "120", "0.01"},
+           std::vector<std::string>{"60", "10000", "-120", "0.01"},
+           std::vector<std::string>{"60", "10000", "120", "uF"},
+       }) {
+    ScriptedSession session;
+    const std::string context = refused[0] + "/" + refused[1] + "/" + refused[2] + "/" + refused[3];
+    EXPECT_TRUE(RunTransformer(
+        session, "1" + Answers(refused) + Answers({"60", "10000", "120", "0.01"}) + "n"))
+        << context;
+    ExpectShown(session,
+                {{7, 4, "Normally 60 Hertz? 60"},
+                 {10, 4, "Please enter Capacitance of Primary Cap - in microfarads? 0.01"},
+                 {17, 4, "OR 471 Watt"}},
+                context);
+    EXPECT_EQ(session.rowText(7), "   Normally 60 Hertz? 60") << context;
+  }
+}
+
+TEST(TransformerScreen, YesRepeatsAndADeclinedQuestionReturns) {
+  ScriptedSession session;
+  EXPECT_TRUE(RunTransformer(session, "1" + Answers({"60", "15000", "120", "0.1"}) + "Y" +
+                                          Answers({"60", "10000", "120", "0.01"}) + "\r"));
+  ExpectShown(session, {{17, 4, "OR 471 Watt"}}, "second run");
+  EXPECT_EQ(session.rowText(18), "") << "the advice of the first run is gone";
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
+TEST(TransformerScreen, OtherMenuKeysRedrawTheMenuAtOnce) {
+  ScriptedSession session;
+  bool notice_shown = false;
+  session.backend.onPresent([&](const DisplayModel&) {
+    notice_shown = notice_shown || session.rowText(15).find("not an option") != std::string::npos;
+  });
+  EXPECT_FALSE(RunTransformer(session, "30x"));
+  EXPECT_FALSE(notice_shown);
+  EXPECT_DOUBLE_EQ(session.backend.now(), 0);
+  ExpectShown(session, {{3, 25, "Transformer Calculations"}, {7, 4, "2) Go to Main Menu"}},
+              "menu again");
+}
+
+}  // namespace
+}  // namespace arcwinder
