@@ -1,0 +1,75 @@
+#include "reference/wire_table.h"
+
+#include <optional>
+#include <string>
+
+#include "console/data_file.h"
+#include "reference/table_value.h"
+
+namespace arcwinder {
+namespace {
+
+// One record of KWIRE.LIB.
+struct WireRecord {
+  std::string gauge;
+  float diameter_mils = 0;
+  float circular_mils = 0;
+  float ohms_per_1000_ft = 0;
+  float pounds_per_1000_ft = 0;
+};
+
+// The first record, in file order, whose gauge text is exactly `gauge` (same
+// characters, case and length: 12 does not find 12.0 or 012). Only the
+// record found has its numbers converted.
+std::optional<WireRecord> FindGauge(DataFile& file, const std::string& gauge) {
+  while (!file.atEnd()) {
+    const std::string record_gauge = file.readItem();
+    std::string numbers[4];
+    for (std::string& number : numbers) number = file.readItem();
+    if (record_gauge == gauge) {
+      return WireRecord{record_gauge, SingleValue(parseNumber(numbers[0])),
+                        SingleValue(parseNumber(numbers[1])), SingleValue(parseNumber(numbers[2])),
+                        SingleValue(parseNumber(numbers[3]))};
+    }
+  }
+  return std::nullopt;
+}
+
+void PrintLineAt(Console& console, int row, int column, std::string_view text) {
+  console.setCursor(row, column);
+  console.printLine(text);
+}
+
+void PrintNumberAt(Console& console, int row, int column, float value) {
+  console.setCursor(row, column);
+  console.printNumber(value, true);
+}
+
+}  // namespace
+
+void WireTableScreen(Console& console) {
+  console.clearScreen();
+  std::optional<DataFile> file(std::in_place, "KWIRE.LIB");
+  PrintLineAt(console, 2, 32, "Wire Data Library");
+  console.setCursor(6, 4);
+  // The answer stays text: it is compared with the gauge field as it stands.
+  const std::string gauge = console.promptLine("Please enter the Wire Guage (A.W.G.)");
+  const std::optional<WireRecord> record = FindGauge(*file, gauge);
+  file.reset();
+  if (record) {
+    PrintLineAt(console, 10, 4, "Wire Guage");
+    PrintLineAt(console, 10, 18, "Dia in Mils");
+    PrintLineAt(console, 10, 32, "Circular Mils");
+    PrintLineAt(console, 10, 49, "Ohms/1000 Ft.");
+    PrintLineAt(console, 10, 65, "Lb/1000 Ft.");
+    PrintLineAt(console, 12, 6, record->gauge);
+    PrintNumberAt(console, 12, 21, record->diameter_mils);
+    PrintNumberAt(console, 12, 34, record->circular_mils);
+    PrintNumberAt(console, 12, 52, record->ohms_per_1000_ft);
+    PrintNumberAt(console, 12, 67, record->pounds_per_1000_ft);
+  }
+  PrintLineAt(console, 23, 23, "Press any key to return to the Main Menu");
+  console.waitKey();
+}
+
+}  // namespace arcwinder
