@@ -1,20 +1,32 @@
 #include "shell/program.h"
 
-#include "calculators/calculator_screen.h"
-#include "calculators/wavelength.h"
-#include "console/console.h"
+#include "console/failure.h"
+#include "console/pen_canvas.h"
+#include "screens/show_library_screen.h"
+#include "shell/error_screen.h"
+#include "shell/main_menu.h"
+#include "shell/shell_state.h"
+#include "shell/start_up.h"
 
 namespace arcwinder {
 
 int RunProgram(Backend& backend) {
   Console console(backend);
-  double speed_of_light = 0;
-  do {
-    speed_of_light = 300000000.0;
-    WavelengthScreen(console, speed_of_light);
-  } while (AskAnother(console));
-  console.clearScreen();
-  console.present();
+  return RunProgramOn(console);
+}
+
+int RunProgramOn(Console& console) {
+  PenCanvas canvas(console);
+  ScreenDisplay screen_display(console);
+  ShellState state{.console = console, .canvas = canvas, .screen_display = screen_display};
+  // The program's one error trap: any failure abandons whatever was running
+  // and ends the program through the error screen. Nothing resumes.
+  try {
+    StartUp(state);
+    MainMenu(state);
+  } catch (const Failure& failure) {
+    ErrorScreen(console, failure);
+  }
   return 0;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/shell_state.h"
+
+namespace arcwinder {
+
+// The program's start: reads the display setting, shows the opening screens
+// (or the opening notice) and the title picture, each followed by its pause.
+// The main menu with mode switch comes next. A key that ends a pause stays
+// waiting, so it cuts the later pauses short too and reaches the menu.
+void StartUp(ShellState& state);
+
+// The title picture that fits the display setting, drawn on a screen mode of
+// its own.
+void DrawTitlePicture(ShellState& state);
+
+// The pause after a title picture.
+inline constexpr int kTitlePictureSeconds = 10;
+
+}  // namespace arcwinder

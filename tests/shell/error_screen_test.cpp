@@ -1,0 +1,162 @@
+#include "shell/error_screen.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "program_session.h"
+
+namespace arcwinder::testing {
+namespace {
+
+// The error screen's fixed lines, whatever the failure.
+void ExpectFixedLines(const ScriptedSession& session) {
+  EXPECT_EQ(session.textAt(15, 20, 43), "Device name with problem (if device error)-");
+  EXPECT_EQ(session.textAt(19, 30, 22), "Please Restart Program");
+  EXPECT_EQ(session.rowText(19), std::string(29, ' ') + "Please Restart Program");
+}
+
+using ErrorScreenTest = ProgramTest;
+
+TEST_F(ErrorScreenTest, MissingSettingFileEndsInFileNotFoundAfterThreeSeconds) {
+  run();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(*exit_status, 0);
+  EXPECT_TRUE(session.console.model().characterMode());
+  EXPECT_EQ(session.rowText(11), std::string(28, ' ') + "File not found");
+  EXPECT_EQ(session.rowText(12), "");
+  EXPECT_EQ(session.rowText(17), "") << "no device name";
+  ExpectFixedLines(session);
+  EXPECT_EQ(session.backend.bellCount(), 1);
+  EXPECT_DOUBLE_EQ(session.backend.now(), 3);
+  // Nothing but the cleared screen came before it.
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.front().text.find("File not found"), std::string::npos) << shown.front().text;
+}
+
+TEST_F(ErrorScreenTest, KeyEndsThePauseAtOnce) {
+  session.backend.typeAt(1, "q");
+  run();
+  ASSERT_TRUE(ended());
+  EXPECT_DOUBLE_EQ(session.backend.now(), 1);
+}
+
+struct BadSetting {
+  const char* name;
+  const char* content;  // nullptr: a folder of that name
+  const char* message;
+};
+
+class BadSettingTest : public ProgramTest, public ::testing::WithParamInterface<BadSetting> {};
+
+TEST_P(BadSettingTest, ShowsTheMatchingMessage) {
+  if (GetParam().content == nullptr) {
+    std::filesystem::create_directory(folder / "KSCRSET.CHR");
+  } else {
+    useSetting(GetParam().content);
+  }
+  run();
+  ASSERT_TRUE(ended()) << session.screenText();
+  EXPECT_EQ(session.rowText(11), std::string(28, ' ') + GetParam().message);
+  ExpectFixedLines(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSettingTest,
+    ::testing::Values(BadSetting{"Empty", "", "Input past end of file"},
+                      BadSetting{"OnlyLineEnds", "\r\n \r\n", "Input past end of file"},
+                      BadSetting{"Folder", nullptr, "Path/File access error"},
+                      BadSetting{"BeyondSixteenBits", "32768\r\n", "Overflow"},
+                      BadSetting{"FarBeyond", "1E40\r\n", "Overflow"},
+                      // 0 is the character mode, where the boxed menu cannot be drawn.
+                      BadSetting{"Word", "colour\r\n", "Illegal function call"},
+                      BadSetting{"NoSuchMode", "14\r\n", "Illegal function call"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ErrorScreenTest, UnreadableSettingFileIsPermissionDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+  useSetting("2\r\n");
+  std::filesystem::permissions(folder / "KSCRSET.CHR", std::filesystem::perms::none);
+  run();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(session.rowText(11), std::string(28, ' ') + "Permission denied");
+}
+
+// The screen drawn on its own, for failures that start-up cannot produce.
+struct Shown {
+  const char* name;
+  Failure failure;
+  int message_row;  // 0: no message line at all
+  const char* message;
+  const char* device_message;  // on the row below, or in the message's place
+  const char* device_name;
+};
+
+class ErrorScreenLayoutTest : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ErrorScreenLayoutTest, PlacesMessagesAndKeepsTheFixedLines) {
+  ScriptedSession session;
+  session.console.setCursor(5, 5);
+  session.console.printText("left over");
+  const Shown& shown = GetParam();
+  ErrorScreen(session.console, shown.failure);
+
+  EXPECT_EQ(session.rowText(5), "") << "the screen is cleared first";
+  std::string row11 = shown.message == nullptr ? "" : std::string(28, ' ') + shown.message;
+  std::string row12;
+  if (shown.device_message != nullptr) {
+    if (shown.message == nullptr) {
+      row11 = std::string(28, ' ') + shown.device_message;
+    } else {
+      row12 = shown.device_message;
+    }
+  }
+  EXPECT_EQ(session.rowText(11), row11);
+  EXPECT_EQ(session.rowText(12), row12);
+  EXPECT_EQ(session.rowText(17),
+            shown.device_name[0] == 0 ? "" : std::string(36, ' ') + shown.device_name);
+  ExpectFixedLines(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ErrorScreenLayoutTest,
+    ::testing::Values(
+        Shown{"NumberWithoutText", Failure(13), 0, nullptr, nullptr, ""},
+        Shown{"DivisionByZero", Failure(11), 11, "Division by Zero attempted", nullptr, ""},
+        Shown{"DeviceBelowMessage", Failure(57, 11, "KWIRE.LIB"), 11, "Device I/O error",
+              "Read fault", "KWIRE.LIB"},
+        Shown{"DeviceInPlaceOfMessage", Failure(13, 2, "A:"), 0, nullptr, "Device not ready", "A:"},
+        Shown{"DeviceCodeWithoutText", Failure(25, 13, "PRN"), 11, "Device fault", nullptr, "PRN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ErrorMessages, AreTheProgramsOwnTextsMisspellingsIncluded) {
+  const struct {
+    int number;
+    const char* text;
+  } cases[] = {{3, "Return without Gosub"},
+               {16, "String formula to complex"},
+               {24, "Device timout"},
+               {55, "File allready open"},
+               {58, "File allready exists"},
+               {67, "To many files"},
+               {69, "Communication-buffer overflow"},
+               {75, "Path/File access error"},
+               {76, "Path not found"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ErrorMessage(c.number).has_value()) << c.number;
+    EXPECT_EQ(*ErrorMessage(c.number), c.text);
+  }
+  for (const int without_text : {0, 1, 2, 4, 8, 10, 12, 13, 15, 60, 65, 66, 77, 32767}) {
+    EXPECT_FALSE(ErrorMessage(without_text).has_value()) << without_text;
+  }
+  EXPECT_EQ(*DeviceErrorMessage(4), "Crc error");
+  EXPECT_EQ(*DeviceErrorMessage(7), "Unknown Media");
+  EXPECT_EQ(*DeviceErrorMessage(15), "Invalid disk change");
+  for (const int without_text : {0, 13, 14, 16}) {
+    EXPECT_FALSE(DeviceErrorMessage(without_text).has_value()) << without_text;
+  }
+}
+
+}  // namespace
+}  // namespace arcwinder::testing

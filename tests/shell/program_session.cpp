@@ -1,0 +1,179 @@
+#include "program_session.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "shell/program.h"
+
+namespace arcwinder::testing {
+
+namespace fs = std::filesystem;
+
+ProgramTest::ProgramTest() {
+  previous_folder_ = fs::current_path();
+  std::string name = (fs::temp_directory_path() / "arcwinder-shell-XXXXXX").string();
+  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  folder = name;
+  fs::current_path(folder);
+  session.backend.setIdleLimit(30);
+}
+
+ProgramTest::~ProgramTest() {
+  fs::current_path(previous_folder_);
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(folder, ignored);
+}
+
+void ProgramTest::writeFile(const std::string& name, std::string_view content) {
+  std::ofstream file(folder / name, std::ios::binary);
+  file << content;
+}
+
+bool ProgramTest::copyRunFile(const std::string& name) {
+  const fs::path file = fs::path(ARCWINDER_RUN_DIR) / name;
+  if (!fs::exists(file)) return false;
+  fs::copy_file(file, folder / name, fs::copy_options::overwrite_existing);
+  return true;
+}
+
+bool ProgramTest::copyScreenLibrary() { return copyRunFile("ARCUS.QSL"); }
+
+void ProgramTest::run() {
+  session.backend.onPresent([this](const DisplayModel& model) {
+    present_times.push_back(session.backend.now());
+    std::string text = session.screenText();
+    if (!shown.empty() && shown.back().text == text &&
+        shown.back().layout == model.layoutGeneration()) {
+      return;
+    }
+    shown.push_back(ShownScreen{session.backend.now(), model.mode().number, model.rows(),
+                                model.layoutGeneration(), std::move(text)});
+  });
+  try {
+    exit_status = RunProgramOn(session.console);
+  } catch (const ScriptEnded&) {
+  }
+}
+
+double ProgramTest::menuReadyTime() {
+  ScriptedSession probe;
+  probe.backend.setIdleLimit(30);
+  double ready_s = -1;
+  probe.backend.onPresent([&](const DisplayModel& model) {
+    if (ready_s >= 0) return;
+    const bool graphics_menu = probe.rowText(23).find(kGraphicsPrompt) != std::string::npos;
+    const bool text_menu = model.characterMode() && model.rows() >= 43;
+    if (graphics_menu || text_menu) ready_s = probe.backend.now();
+  });
+  try {
+    RunProgramOn(probe.console);
+  } catch (const ScriptEnded&) {
+  }
+  return ready_s;
+}
+
+void ProgramTest::typeAtMenu(std::string_view keys, double after_s) {
+  if (menu_ready_s_ < 0) menu_ready_s_ = menuReadyTime();
+  if (menu_ready_s_ < 0) throw std::runtime_error("the menu never showed");
+  session.backend.typeAt(menu_ready_s_ + after_s, keys);
+}
+
+double ProgramTest::firstKeyTime() {
+  if (menu_ready_s_ < 0) menu_ready_s_ = menuReadyTime();
+  return menu_ready_s_ + 1;
+}
+
+namespace {
+
+// Where each entry's screen prints its heading first.
+struct Heading {
+  std::string_view entry;
+  int row;
+  int column;
+  std::string_view text;
+};
+
+constexpr Heading kHeadings[] = {
+    {"Wavelength", 3, 28, "Wavelength Calculation"},
+    {"Inductance", 3, 30, "Inductance Calculations"},
+    {"Capacitance", 3, 28, "Capacitance Calculations"},
+    {"Frequency", 3, 28, "Frequency Calculations"},
+    {"Time constants", 3, 22, "Time Constant Calulations"},
+    {"Misc circuit calculations", 2, 25, "Miscellaneaus Caculations"},
+    {"Coil voltage", 3, 26, " Tesla Coil Voltage Calculation"},
+    {"Bandwidth", 3, 25, "Bandwidth Calculation"},
+    {"Length of coil", 3, 25, "Find the Length of Secondary Coil"},
+    {"Length of wire", 3, 15, "Find the Length of Wire Needed to Wrap Secondary (Coil)"},
+    {"Turns for a quarter wavelength", 3, 20, "Number of turns to make 1 / 4 WaveLength"},
+    {"Spark gap", 3, 15, "Spark Gap Equations for Rotating Spark Gap"},
+    {"Transformer", 3, 25, "Transformer Calculations"},
+    {"Wire data library", 2, 32, "Wire Data Library"},
+    {"Product values of LC", 2, 15, "Value of Product of Inductance and Capacitance"},
+    {"Area, circumference", 3, 25, "Area and Circumference Calculations"},
+    {"Hints", 2, 25, "Hints For a Better Tesla Coil"},
+    {"Help", 2, 35, "Global Help Menu"},
+};
+
+}  // namespace
+
+bool ProgramTest::startedEntry(std::string_view entry_name) const {
+  for (const Heading& heading : kHeadings) {
+    if (heading.entry != entry_name) continue;
+    for (const ShownScreen& screen : shown) {
+      if (TextAt(screen, heading.row, heading.column, static_cast<int>(heading.text.size())) ==
+          heading.text) {
+        return true;
+      }
+    }
+    return false;
+  }
+  throw std::invalid_argument("no such entry: " + std::string(entry_name));
+}
+
+bool ProgramTest::showed(std::string_view text) const {
+  return firstShowing(text) != nullptr;
+}
+
+const ShownScreen* ProgramTest::firstShowing(std::string_view text) const {
+  for (const ShownScreen& screen : shown) {
+    if (screen.text.find(text) != std::string::npos) return &screen;
+  }
+  return nullptr;
+}
+
+std::string TextAt(const ShownScreen& screen, int row, int column, int length) {
+  const std::string prefix = std::to_string(row) + ": ";
+  std::string line;
+  size_t at = 0;
+  while (at < screen.text.size()) {
+    const size_t end = screen.text.find('\n', at);
+    const std::string candidate = screen.text.substr(at, end - at);
+    if (candidate.rfind(prefix, 0) == 0) {
+      line = candidate.substr(prefix.size());
+      break;
+    }
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  line.resize(std::max<size_t>(line.size(), column - 1 + length), ' ');
+  return line.substr(column - 1, length);
+}
+
+std::string ClockAt(double at_s) {
+  // The scripted clock counts whole hundredths (with a little room for the
+  // rounding of virtual time); hundredths of 50 and more round the second up.
+  const long long hundredths =
+      static_cast<long long>(std::floor((13 * 3600 + 5 * 60 + 9 + at_s) * 100 + 1e-6));
+  const long long seconds = (hundredths + 50) / 100;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600 % 24, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+}  // namespace arcwinder::testing

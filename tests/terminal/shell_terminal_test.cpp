@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/tmux_session.h"
+
+namespace arcwinder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+const std::string kMenuPrompt = "Please enter the number of your selection ?";
+
+// A folder of its own for one run of the real program.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::string name = (fs::temp_directory_path() / "arcwinder-terminal-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = name;
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  // Everything the build put into the run directory.
+  void copyRunDirectory() {
+    fs::copy(ARCWINDER_RUN_DIR, path_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  void write(const std::string& name, const std::string& content) {
+    std::ofstream(path_ / name, std::ios::binary) << content;
+  }
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+TEST(ShellInTerminal, GraphicsMenuWavelengthAndEndProgram) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ProgramFolder folder;
+  folder.copyRunDirectory();
+  folder.write("KSCRSET.CHR", "2\r\n");
+  TmuxSession session("./arcwinder", folder.path());
+
+  ASSERT_TRUE(session.waitFor("A R C W I N D E R")) << session.screen();
+  // A key cuts the opening pauses short and is ignored by the menu.
+  session.type(" ");
+  ASSERT_TRUE(session.waitFor(kMenuPrompt, 20)) << session.screen();
+  ASSERT_TRUE(session.waitFor("11) End Program")) << session.screen();
+
+  session.type("1");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Please enter the Frequency in Hertz?")) << session.screen();
+  session.type("1000000");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Do you want to do another Calculation - y / N ?"))
+      << session.screen();
+  const std::string results = session.screen();
+  EXPECT_NE(results.find("300 meters"), std::string::npos) << results;
+  EXPECT_NE(results.find("75 meters"), std::string::npos) << results;
+  EXPECT_NE(results.find("984.252 feet"), std::string::npos) << results;
+  EXPECT_NE(results.find("246.063 feet"), std::string::npos) << results;
+
+  session.type("n");
+  ASSERT_TRUE(session.waitFor(kMenuPrompt)) << session.screen();
+  session.type("11");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Disclaimer:")) << session.screen();
+  session.type("x");
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+TEST(ShellInTerminal, WithoutTheSettingFileTheErrorScreenEndsTheProgram) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ProgramFolder folder;  // empty: no KSCRSET.CHR
+  TmuxSession session("'" + std::string(ARCWINDER_RUN_DIR) + "/arcwinder'", folder.path());
+  ASSERT_TRUE(session.waitFor("File not found")) << session.screen();
+  const std::string error_screen = session.screen();
+  EXPECT_NE(error_screen.find("Please Restart Program"), std::string::npos) << error_screen;
+  EXPECT_NE(error_screen.find("Device name with problem (if device error)-"), std::string::npos);
+  // The screen ends the program after 3 seconds by itself.
+  ASSERT_TRUE(session.waitForExit(10)) << session.screen();
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+}  // namespace
+}  // namespace arcwinder
