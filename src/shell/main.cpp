@@ -1,4 +1,6 @@
 #include "platform/terminal.h"
 #include "shell/program.h"
 
-int main() { return arcwinder::RunInTerminal(arcwinder::RunProgram); }
+int main() {
+  return arcwinder::RunInTerminal(arcwinder::RunProgram);
+}

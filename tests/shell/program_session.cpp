@@ -41,7 +41,9 @@ bool ProgramTest::copyRunFile(const std::string& name) {
   return true;
 }
 
-bool ProgramTest::copyScreenLibrary() { return copyRunFile("ARCUS.QSL"); }
+bool ProgramTest::copyScreenLibrary() {
+  return copyRunFile("ARCUS.QSL");
+}
 
 void ProgramTest::run() {
   session.backend.onPresent([this](const DisplayModel& model) {
