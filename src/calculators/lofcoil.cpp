@@ -1,12 +1,9 @@
 #include "calculators/lofcoil.h"
 
-#include <cstddef>
-#include <iterator>
-#include <string_view>
-
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "calculators/length_units.h"
 
 namespace arcwinder {
 namespace {
@@ -16,22 +13,6 @@ constexpr Prompt kPrompts[] = {
     {7, "Please enter the Diameter of the Wire (+ Insulation) in Inches"},
     {8, "Please enter the Spacing Between Turns in Inches"},
     {9, "Please enter the Length of Wire used in Meters"},
-};
-
-// The coil length in four units, one below the other: the label of the first
-// line ends where the numbers of the others start.
-struct ResultLine {
-  int row = 0;
-  int column = 0;
-  std::string_view label;
-  std::string_view unit;
-};
-
-constexpr ResultLine kResults[] = {
-    {12, 4, "The Length that this Coil will need is", "inches"},
-    {13, 42, "", "Feet"},
-    {14, 42, "", "Centimeters"},
-    {15, 42, "", "Meters"},
 };
 
 // Single-precision constants, widened for the arithmetic.
@@ -52,16 +33,13 @@ bool CoilLengthCalculation(Console& console, const double pi) {
   const float length_meters =
       ToSingle((double{wire_diameter} + spacing) * turns * kCentimetersPerInch / 100);
 
-  const float lengths[std::size(kResults)] = {
-      ToSingle(length_meters * 100.0 / kCentimetersPerInch),
-      ToSingle(length_meters * 100.0 / kCentimetersPerFoot),
-      ToSingle(length_meters * 100.0),
-      length_meters,
-  };
-  for (std::size_t i = 0; i < std::size(kResults); ++i) {
-    const ResultLine& line = kResults[i];
-    PrintResult(console, line.row, line.column, line.label, lengths[i], line.unit);
-  }
+  PrintLengthInFourUnits(console, 12, 4, "The Length that this Coil will need is",
+                         {
+                             .inches = ToSingle(length_meters * 100.0 / kCentimetersPerInch),
+                             .feet = ToSingle(length_meters * 100.0 / kCentimetersPerFoot),
+                             .centimeters = ToSingle(length_meters * 100.0),
+                             .meters = length_meters,
+                         });
   return true;
 }
 

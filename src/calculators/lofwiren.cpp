@@ -1,12 +1,9 @@
 #include "calculators/lofwiren.h"
 
-#include <cstddef>
-#include <iterator>
-#include <string_view>
-
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "calculators/length_units.h"
 
 namespace arcwinder {
 namespace {
@@ -16,22 +13,6 @@ constexpr Prompt kPrompts[] = {
     {7, "Please enter the Diameter of the Wire (+ Insulation) in Inches"},
     {8, "Please enter the Spacing Between turns in inches"},
     {9, "Please enter the Length of the Coil in inches"},
-};
-
-// The wire length in four units, one below the other: the label of the first
-// line ends where the numbers of the others start.
-struct ResultLine {
-  int row = 0;
-  int column = 0;
-  std::string_view label;
-  std::string_view unit;
-};
-
-constexpr ResultLine kResults[] = {
-    {14, 4, "Length of wire needed to make this Coil is ", "inches"},
-    {15, 47, "", "Feet"},
-    {16, 47, "", "Centimeters"},
-    {17, 47, "", "Meters"},
 };
 
 // A single-precision constant, widened for the arithmetic.
@@ -52,16 +33,13 @@ bool WireLengthCalculation(Console& console, const double pi) {
   const float wire_inches =
       ToSingle(Divide(coil_inches, double{wire_diameter} + spacing) * turn_inches);
 
-  const float lengths[std::size(kResults)] = {
-      wire_inches,
-      ToSingle(wire_inches / 12.0),
-      ToSingle(wire_inches * kCentimetersPerInch),
-      ToSingle(wire_inches * kCentimetersPerInch / 100),
-  };
-  for (std::size_t i = 0; i < std::size(kResults); ++i) {
-    const ResultLine& line = kResults[i];
-    PrintResult(console, line.row, line.column, line.label, lengths[i], line.unit);
-  }
+  PrintLengthInFourUnits(console, 14, 4, "Length of wire needed to make this Coil is ",
+                         {
+                             .inches = wire_inches,
+                             .feet = ToSingle(wire_inches / 12.0),
+                             .centimeters = ToSingle(wire_inches * kCentimetersPerInch),
+                             .meters = ToSingle(wire_inches * kCentimetersPerInch / 100),
+                         });
   return true;
 }
 

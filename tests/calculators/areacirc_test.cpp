@@ -3,53 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "calculators/screen_expectations.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::Answers;
+using testing::ExpectShown;
+using testing::ScreenReturns;
 using testing::ScriptedSession;
-
-struct Shown {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
-                 std::string_view context) {
-  for (const Shown& s : shown) {
-    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
-        << context << ", row " << s.row << ", column " << s.column << "\n"
-        << session.screenText();
-  }
-}
-
-// Each answer ended by Enter.
-std::string Answers(const std::vector<std::string>& answers) {
-  std::string keys;
-  for (const std::string& answer : answers) keys += answer + "\r";
-  return keys;
-}
-
-// Runs the area-and-circumference screen on the keys; false when the script
-// ran out while the screen was still waiting for a key.
-bool RunAreaCircumference(ScriptedSession& session, const std::string& keys) {
-  session.backend.type(keys);
-  try {
-    AreaCircumferenceScreen(session.console);
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-  return true;
-}
+using testing::Shown;
 
 TEST(AreaCircumferenceScreen, MenuShowsItsEntries) {
   ScriptedSession session;
-  EXPECT_TRUE(RunAreaCircumference(session, "3"));
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "3"));
   ExpectShown(session,
               {{3, 25, "Area and Circumference Calculations"},
                {6, 4, "1) Area of a Circle"},
@@ -61,7 +31,7 @@ TEST(AreaCircumferenceScreen, MenuShowsItsEntries) {
 
 TEST(AreaCircumferenceScreen, AreaOfACircle) {
   ScriptedSession session;
-  EXPECT_TRUE(RunAreaCircumference(session, "1" + Answers({"2"}) + "n"));
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "1" + Answers({"2"}) + "n"));
   ExpectShown(session,
               {{3, 25, "Area of a Circle Calculation"},
                {6, 4, "Please enter the radius of the Circle? 2"},
@@ -99,7 +69,8 @@ TEST(AreaCircumferenceScreen, CircumferenceInSixUnits) {
        }) {
     ScriptedSession session;
     const std::string context = c.diameter + " in, " + c.turns + " turns";
-    EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({c.diameter, c.turns}) + "n"))
+    EXPECT_TRUE(
+        ScreenReturns(session, AreaCircumferenceScreen, "2" + Answers({c.diameter, c.turns}) + "n"))
         << context;
     ExpectShown(session, c.shown, context);
   }
@@ -109,7 +80,7 @@ TEST(AreaCircumferenceScreen, CircumferenceInSixUnits) {
 // unit moves behind it instead of covering its last digit.
 TEST(AreaCircumferenceScreen, TooLongAWindingOverflowsThePicture) {
   ScriptedSession session;
-  EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({"1E9", "10"}) + "n"));
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "2" + Answers({"1E9", "10"}) + "n"));
   ExpectShown(session, {{12, 52, "%31,415,926,784.000 Inches"}, {13, 52, "2,617,993,984.000 Feet"}},
               "1E9 in, 10 turns");
 }
@@ -125,7 +96,8 @@ TEST(AreaCircumferenceScreen, RefusedAnswersRestartTheScreenSilently) {
     const std::string context = std::string(menu_key) + ": " + refused.back();
     const std::vector<std::string> good =
         refused.size() == 1 ? std::vector<std::string>{"2"} : std::vector<std::string>{"10", "100"};
-    EXPECT_TRUE(RunAreaCircumference(session, menu_key + Answers(refused) + Answers(good) + "n"))
+    EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen,
+                              menu_key + Answers(refused) + Answers(good) + "n"))
         << context;
     EXPECT_TRUE(session.rowText(6).ends_with("? " + good[0])) << context << "\n"
                                                               << session.screenText();
@@ -135,7 +107,8 @@ TEST(AreaCircumferenceScreen, RefusedAnswersRestartTheScreenSilently) {
 
 TEST(AreaCircumferenceScreen, YesRepeatsTheSameCalculation) {
   ScriptedSession session;
-  EXPECT_TRUE(RunAreaCircumference(session, "1" + Answers({"2"}) + "y" + Answers({"1"}) + "N"));
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen,
+                            "1" + Answers({"2"}) + "y" + Answers({"1"}) + "N"));
   ExpectShown(session,
               {{3, 25, "Area of a Circle Calculation"},
                {12, 4, "The Area of this Circle = 3.141593 Square Units"}},
@@ -146,7 +119,7 @@ TEST(AreaCircumferenceScreen, YesRepeatsTheSameCalculation) {
 TEST(AreaCircumferenceScreen, DeclinedQuestionAfterTheSecondCalculationReturns) {
   ScriptedSession session;
   // Back on the SubMenu the screen would wait for another key.
-  EXPECT_TRUE(RunAreaCircumference(session, "2" + Answers({"10", "100"}) + "\r"));
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "2" + Answers({"10", "100"}) + "\r"));
   EXPECT_EQ(session.backend.keysLeft(), 0u);
 }
 
@@ -158,7 +131,7 @@ TEST(AreaCircumferenceScreen, OtherMenuKeysShowTheNoticeForTwoSeconds) {
       notice_shown =
           notice_shown || session.textAt(15, 22, 34) == "That is not an option at this time";
     });
-    EXPECT_FALSE(RunAreaCircumference(session, key)) << key;
+    EXPECT_FALSE(ScreenReturns(session, AreaCircumferenceScreen, key)) << key;
     EXPECT_TRUE(notice_shown) << key;
     EXPECT_DOUBLE_EQ(session.backend.now(), 2) << key;
     ExpectShown(session, {{3, 25, "Area and Circumference Calculations"}}, key);

@@ -3,55 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::Answers;
+using testing::ExpectShown;
+using testing::Keys;
+using testing::ScreenReturns;
 using testing::ScriptedSession;
-
-struct Shown {
-  int row;
-  int column;
-  std::string text;
-};
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
-                 std::string_view context) {
-  for (const Shown& s : shown) {
-    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
-        << context << ", row " << s.row << ", column " << s.column << "\n"
-        << session.screenText();
-  }
-}
-
-// Each answer ended by Enter.
-std::string Answers(const std::vector<std::string>& answers) {
-  std::string keys;
-  for (const std::string& answer : answers) keys += answer + "\r";
-  return keys;
-}
-
-// The menu key, then the answers.
-std::string Keys(char menu_key, const std::vector<std::string>& answers) {
-  return menu_key + Answers(answers);
-}
-
-// Runs the capacitance screen on the keys; false when the script ran out
-// while the screen was still waiting for a key.
-bool RunCapacitance(ScriptedSession& session, const std::string& keys) {
-  session.backend.type(keys);
-  try {
-    CapacitanceScreen(session.console);
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-  return true;
-}
+using testing::Shown;
 
 struct Example {
   char menu_key;
@@ -145,7 +111,7 @@ const std::vector<Example>& WorkedExamples() {
 
 TEST(CapacitanceScreen, SubMenuAndItsLastEntryReturnAtOnce) {
   ScriptedSession session;
-  ASSERT_TRUE(RunCapacitance(session, "9"));
+  ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen, "9"));
   EXPECT_EQ(session.backend.keysLeft(), 0u);
   ExpectShown(session,
               {{3, 28, "Capacitance Calculations"},
@@ -167,7 +133,8 @@ TEST(CapacitanceScreen, WorkedExamplesThenDeclineLeavesForTheMainMenu) {
     ScriptedSession session;
     // Returning at all shows that the declined question did not lead back to
     // the SubMenu, which would wait for another key.
-    ASSERT_TRUE(RunCapacitance(session, Keys(example.menu_key, example.answers) + "n"))
+    ASSERT_TRUE(
+        ScreenReturns(session, CapacitanceScreen, Keys(example.menu_key, example.answers) + "n"))
         << "calculation " << example.menu_key << "\n"
         << session.screenText();
     ExpectShown(session, example.shown, std::string("calculation ") + example.menu_key);
@@ -180,12 +147,12 @@ TEST(CapacitanceScreen, AnyRefusedAnswerRestartsTheScreenWithAllPromptsEmpty) {
   int variant = 0;
   for (const Example& example : WorkedExamples()) {
     ScriptedSession fresh;
-    ASSERT_FALSE(RunCapacitance(fresh, std::string(1, example.menu_key)));
+    ASSERT_FALSE(ScreenReturns(fresh, CapacitanceScreen, std::string(1, example.menu_key)));
     for (size_t i = 0; i < example.answers.size(); ++i) {
       std::vector<std::string> answers = example.answers;
       answers[i] = refused[variant++ % refused.size()];
       ScriptedSession session;
-      ASSERT_FALSE(RunCapacitance(session, Keys(example.menu_key, answers)));
+      ASSERT_FALSE(ScreenReturns(session, CapacitanceScreen, Keys(example.menu_key, answers)));
       EXPECT_EQ(session.screenText(), fresh.screenText())
           << "calculation " << example.menu_key << ", answer " << i + 1 << " \"" << answers[i]
           << "\"";
@@ -196,8 +163,8 @@ TEST(CapacitanceScreen, AnyRefusedAnswerRestartsTheScreenWithAllPromptsEmpty) {
 TEST(CapacitanceScreen, YesInEitherCaseRepeatsTheSameCalculation) {
   for (const char* yes : {"y", "Y"}) {
     ScriptedSession session;
-    ASSERT_TRUE(
-        RunCapacitance(session, Keys('4', {"10000", "1"}) + yes + Answers({"100", "2"}) + "n"))
+    ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen,
+                              Keys('4', {"10000", "1"}) + yes + Answers({"100", "2"}) + "n"))
         << yes;
     ExpectShown(session,
                 {{3, 25, "Joules (watts - second) Calculation"},
@@ -210,7 +177,7 @@ TEST(CapacitanceScreen, YesInEitherCaseRepeatsTheSameCalculation) {
 TEST(CapacitanceScreen, AnyKeyButYesDeclines) {
   for (const char* no : {"n", "N", "\r", "1", "9"}) {
     ScriptedSession session;
-    EXPECT_TRUE(RunCapacitance(session, Keys('3', {"1", "10000"}) + no)) << no;
+    EXPECT_TRUE(ScreenReturns(session, CapacitanceScreen, Keys('3', {"1", "10000"}) + no)) << no;
     EXPECT_EQ(session.backend.keysLeft(), 0u) << no;
   }
 }
@@ -224,7 +191,7 @@ TEST(CapacitanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
     });
     session.backend.typeAt(0, key);
     session.backend.typeAt(30, "9");
-    ASSERT_TRUE(RunCapacitance(session, ""));
+    ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen, ""));
     EXPECT_TRUE(notice_shown) << key;
     EXPECT_EQ(session.textAt(3, 28, 24), "Capacitance Calculations") << key;
     EXPECT_DOUBLE_EQ(session.backend.now(), 30) << key;

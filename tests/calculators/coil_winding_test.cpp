@@ -5,6 +5,7 @@
 
 #include "calculators/lofcoil.h"
 #include "calculators/lofwiren.h"
+#include "calculators/screen_expectations.h"
 #include "calculators/turns.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
@@ -12,26 +13,10 @@
 namespace arcwinder {
 namespace {
 
+using testing::ExpectShown;
 using testing::ScriptedSession;
-
-struct Shown {
-  int row;
-  int column;
-  std::string text;
-};
-
-void TypeAnswers(ScriptedSession& session, const std::vector<std::string>& answers) {
-  for (const std::string& answer : answers) session.backend.type(answer + "\r");
-}
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& expected) {
-  for (const Shown& shown : expected) {
-    EXPECT_EQ(session.textAt(shown.row, shown.column, static_cast<int>(shown.text.size())),
-              shown.text)
-        << "row " << shown.row << "\n"
-        << session.screenText();
-  }
-}
+using testing::Shown;
+using testing::TypeAnswers;
 
 TEST(CoilLengthScreen, ShowsItsTextsAndPrompts) {
   ScriptedSession session;

@@ -3,55 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::Answers;
+using testing::ExpectShown;
+using testing::Keys;
+using testing::ScreenReturns;
 using testing::ScriptedSession;
-
-struct Shown {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
-                 std::string_view context) {
-  for (const Shown& s : shown) {
-    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
-        << context << ", row " << s.row << ", column " << s.column << "\n"
-        << session.screenText();
-  }
-}
-
-// Each answer ended by Enter.
-std::string Answers(const std::vector<std::string>& answers) {
-  std::string keys;
-  for (const std::string& answer : answers) keys += answer + "\r";
-  return keys;
-}
-
-// The menu key, then the answers.
-std::string Keys(char menu_key, const std::vector<std::string>& answers) {
-  return menu_key + Answers(answers);
-}
-
-// Runs the inductance screen on the keys; false when the script ran out
-// while the screen was still waiting for a key.
-bool RunInductance(ScriptedSession& session, const std::string& keys) {
-  session.backend.type(keys);
-  try {
-    InductanceScreen(session.console);
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-  return true;
-}
+using testing::Shown;
 
 struct Example {
   char menu_key;
@@ -109,7 +75,7 @@ const std::vector<Example>& WorkedExamples() {
 
 TEST(InductanceScreen, SubMenuAndItsLastEntryReturnAtOnce) {
   ScriptedSession session;
-  ASSERT_TRUE(RunInductance(session, "6"));
+  ASSERT_TRUE(ScreenReturns(session, InductanceScreen, "6"));
   EXPECT_EQ(session.backend.keysLeft(), 0u);
   ExpectShown(session,
               {{3, 30, "Inductance Calculations"},
@@ -128,7 +94,8 @@ TEST(InductanceScreen, WorkedExamplesThenDeclineLeavesForTheMainMenu) {
     ScriptedSession session;
     // Returning at all shows that the declined question did not lead back to
     // the SubMenu, which would wait for another key.
-    ASSERT_TRUE(RunInductance(session, Keys(example.menu_key, example.answers) + "n"))
+    ASSERT_TRUE(
+        ScreenReturns(session, InductanceScreen, Keys(example.menu_key, example.answers) + "n"))
         << "calculation " << example.menu_key << "\n"
         << session.screenText();
     ExpectShown(session, example.shown, std::string("calculation ") + example.menu_key);
@@ -141,12 +108,12 @@ TEST(InductanceScreen, AnyRefusedAnswerRestartsTheScreenWithAllPromptsEmpty) {
   int variant = 0;
   for (const Example& example : WorkedExamples()) {
     ScriptedSession fresh;
-    ASSERT_FALSE(RunInductance(fresh, std::string(1, example.menu_key)));
+    ASSERT_FALSE(ScreenReturns(fresh, InductanceScreen, std::string(1, example.menu_key)));
     for (size_t i = 0; i < example.answers.size(); ++i) {
       std::vector<std::string> answers = example.answers;
       answers[i] = refused[variant++ % refused.size()];
       ScriptedSession session;
-      ASSERT_FALSE(RunInductance(session, Keys(example.menu_key, answers)));
+      ASSERT_FALSE(ScreenReturns(session, InductanceScreen, Keys(example.menu_key, answers)));
       EXPECT_EQ(session.screenText(), fresh.screenText())
           << "calculation " << example.menu_key << ", answer " << i + 1 << " \"" << answers[i]
           << "\"";
@@ -157,8 +124,8 @@ TEST(InductanceScreen, AnyRefusedAnswerRestartsTheScreenWithAllPromptsEmpty) {
 TEST(InductanceScreen, YesInEitherCaseRepeatsTheSameCalculation) {
   for (const char* yes : {"y", "Y"}) {
     ScriptedSession session;
-    ASSERT_TRUE(
-        RunInductance(session, Keys('5', {"60", "1000"}) + yes + Answers({"120", "1000"}) + "n"))
+    ASSERT_TRUE(ScreenReturns(session, InductanceScreen,
+                              Keys('5', {"60", "1000"}) + yes + Answers({"120", "1000"}) + "n"))
         << yes;
     ExpectShown(session,
                 {{3, 25, "Inductive Reactance Calculation"},
@@ -171,7 +138,7 @@ TEST(InductanceScreen, YesInEitherCaseRepeatsTheSameCalculation) {
 TEST(InductanceScreen, AnyKeyButYesDeclines) {
   for (const char* no : {"n", "N", "\r", "1", "6"}) {
     ScriptedSession session;
-    EXPECT_TRUE(RunInductance(session, Keys('4', {"3", "20", "2"}) + no)) << no;
+    EXPECT_TRUE(ScreenReturns(session, InductanceScreen, Keys('4', {"3", "20", "2"}) + no)) << no;
     EXPECT_EQ(session.backend.keysLeft(), 0u) << no;
   }
 }
@@ -185,7 +152,7 @@ TEST(InductanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
     });
     session.backend.typeAt(0, key);
     session.backend.typeAt(30, "6");
-    ASSERT_TRUE(RunInductance(session, ""));
+    ASSERT_TRUE(ScreenReturns(session, InductanceScreen, ""));
     EXPECT_TRUE(notice_shown) << key;
     EXPECT_EQ(session.textAt(3, 30, 23), "Inductance Calculations") << key;
     EXPECT_DOUBLE_EQ(session.backend.now(), 30) << key;

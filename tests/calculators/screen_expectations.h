@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/failure.h"
@@ -10,8 +11,12 @@
 
 namespace arcwinder::testing {
 
-// A text the screen should show at (row, column).
+// A text the screen should show at (row, column). The text is kept as a copy,
+// so it may come from a string, a view or a temporary.
 struct Shown {
+  Shown(int at_row, int at_column, std::string_view expected)
+      : row(at_row), column(at_column), text(expected) {}
+
   int row = 0;
   int column = 0;
   std::string text;
@@ -31,6 +36,36 @@ inline void ExpectShown(const ScriptedSession& session, const std::vector<Shown>
 // and nothing else on that row.
 inline std::string ScreenLine(int row, int column, const std::string& text) {
   return std::to_string(row) + ": " + std::string(column - 1, ' ') + text + "\n";
+}
+
+// Each answer followed by Enter, as the keys that type them.
+inline std::string Answers(const std::vector<std::string>& answers) {
+  std::string keys;
+  for (const std::string& answer : answers) keys += answer + "\r";
+  return keys;
+}
+
+// A sub-menu's key, then the answers of the calculation it chose.
+inline std::string Keys(char menu_key, const std::vector<std::string>& answers) {
+  return menu_key + Answers(answers);
+}
+
+// Types the answers, each followed by Enter.
+inline void TypeAnswers(ScriptedSession& session, const std::vector<std::string>& answers) {
+  session.backend.type(Answers(answers));
+}
+
+// Types the keys and runs the screen on them; false when the script ran out
+// while the screen was still waiting for a key.
+inline bool ScreenReturns(ScriptedSession& session, void (*screen)(Console&),
+                          const std::string& keys) {
+  session.backend.type(keys);
+  try {
+    screen(session.console);
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
 }
 
 // Runs a screen on the keys already typed; the number of the failure it

@@ -8,6 +8,7 @@
 #include "calculators/coilvolt.h"
 #include "calculators/lofcoil.h"
 #include "calculators/lofwiren.h"
+#include "calculators/screen_expectations.h"
 #include "calculators/turns.h"
 #include "support/scripted_session.h"
 
@@ -15,6 +16,7 @@ namespace arcwinder {
 namespace {
 
 using testing::ScriptedSession;
+using testing::TypeAnswers;
 
 // A screen that the main menu calls for one calculation, with answers it
 // accepts and the positions of the answers its acceptance test looks at.
@@ -34,10 +36,6 @@ const std::vector<ScreenCase>& Screens() {
       {"turns", QuarterWaveTurnsScreen, {"75", "4"}, {0, 1}},
   };
   return screens;
-}
-
-void TypeAnswers(ScriptedSession& session, const std::vector<std::string>& answers) {
-  for (const std::string& answer : answers) session.backend.type(answer + "\r");
 }
 
 std::string ScreenAfter(const ScreenCase& c) {

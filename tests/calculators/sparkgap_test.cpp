@@ -6,54 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::Answers;
+using testing::ExpectShown;
+using testing::ScreenReturns;
 using testing::ScriptedSession;
 
 constexpr std::string_view kTooFewBreaks =
     "To few Breaks - Capacitor can be damaged by A.C. if D.C. Cap";
 
-struct Shown {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
-                 std::string_view context) {
-  for (const Shown& s : shown) {
-    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
-        << context << ", row " << s.row << ", column " << s.column << "\n"
-        << session.screenText();
-  }
-}
-
-// Each answer ended by Enter.
-std::string Answers(const std::vector<std::string>& answers) {
-  std::string keys;
-  for (const std::string& answer : answers) keys += answer + "\r";
-  return keys;
-}
-
-// Runs the spark-gap screen on the keys; false when the script ran out while
-// the screen was still waiting for a key.
-bool RunSparkGap(ScriptedSession& session, const std::string& keys) {
-  session.backend.type(keys);
-  try {
-    SparkGapScreen(session.console);
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-  return true;
-}
-
 TEST(SparkGapScreen, MenuShowsItsEntries) {
   ScriptedSession session;
-  EXPECT_TRUE(RunSparkGap(session, "3"));
+  EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "3"));
   ExpectShown(session,
               {{3, 15, "Spark Gap Equations for Rotating Spark Gap"},
                {6, 4, "1) Determine Breaks per Second of given apparatus"},
@@ -80,7 +50,8 @@ TEST(SparkGapScreen, BreaksPerSecondWarnsBelow240) {
        }) {
     ScriptedSession session;
     const std::string context = c.rpm + " rpm, " + c.studs + " studs";
-    EXPECT_TRUE(RunSparkGap(session, "1" + Answers({c.rpm, c.studs}) + "n")) << context;
+    EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "1" + Answers({c.rpm, c.studs}) + "n"))
+        << context;
     ExpectShown(
         session,
         {{3, 25, "Rotary Spark Gap Breaks per Second"},
@@ -119,7 +90,8 @@ TEST(SparkGapScreen, StudsNeededRoundsHalfToEvenAndWarnsBelow240) {
        }) {
     ScriptedSession session;
     const std::string context = c.breaks + " breaks at " + c.rpm + " rpm";
-    EXPECT_TRUE(RunSparkGap(session, "2" + Answers({c.breaks, c.rpm}) + "n")) << context;
+    EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "2" + Answers({c.breaks, c.rpm}) + "n"))
+        << context;
     ExpectShown(
         session,
         {{3, 15, "Determine Number of Studs Needed for Maximum Output"},
@@ -156,7 +128,8 @@ TEST(SparkGapScreen, RefusedAnswersRestartTheScreenSilently) {
     ScriptedSession session;
     const std::string context =
         std::string(1, c.menu_key) + ": " + c.refused[0] + ", " + c.refused[1];
-    EXPECT_TRUE(RunSparkGap(session, c.menu_key + Answers(c.refused) + Answers(c.accepted) + "n"))
+    EXPECT_TRUE(ScreenReturns(session, SparkGapScreen,
+                              c.menu_key + Answers(c.refused) + Answers(c.accepted) + "n"))
         << context;
     EXPECT_TRUE(session.rowText(6).ends_with("? " + c.accepted[0])) << context << "\n"
                                                                     << session.screenText();
@@ -180,8 +153,9 @@ TEST(SparkGapScreen, StudCountBeyondSixteenBitsOverflows) {
 
 TEST(SparkGapScreen, YesRepeatsTheSameCalculation) {
   ScriptedSession session;
-  EXPECT_TRUE(RunSparkGap(session, "1" + Answers({"3600", "4"}) + "y" + Answers({"1800", "6"}) +
-                                       "Y" + Answers({"3600", "8"}) + "n"));
+  EXPECT_TRUE(ScreenReturns(session, SparkGapScreen,
+                            "1" + Answers({"3600", "4"}) + "y" + Answers({"1800", "6"}) + "Y" +
+                                Answers({"3600", "8"}) + "n"));
   ExpectShown(session, {{3, 25, "Rotary Spark Gap Breaks per Second"}, {12, 61, " 480 "}},
               "third run");
   EXPECT_EQ(session.rowText(14), "") << "the warning of the second run is gone";
@@ -193,7 +167,8 @@ TEST(SparkGapScreen, DeclinedQuestionReturnsToTheMainMenu) {
     ScriptedSession session;
     // Back on the SubMenu the screen would wait for another key and the
     // script would end.
-    EXPECT_TRUE(RunSparkGap(session, "2" + Answers({"400", "3600"}) + key)) << key;
+    EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "2" + Answers({"400", "3600"}) + key))
+        << key;
     EXPECT_EQ(session.backend.keysLeft(), 0u) << key;
   }
 }
@@ -206,7 +181,7 @@ TEST(SparkGapScreen, OtherMenuKeysShowTheNoticeForTwoSeconds) {
       notice_shown =
           notice_shown || session.textAt(15, 22, 34) == "That is not an option at this time";
     });
-    EXPECT_FALSE(RunSparkGap(session, key)) << key;
+    EXPECT_FALSE(ScreenReturns(session, SparkGapScreen, key)) << key;
     EXPECT_TRUE(notice_shown) << key;
     EXPECT_DOUBLE_EQ(session.backend.now(), 2) << key;
     ExpectShown(session, {{3, 15, "Spark Gap Equations for Rotating Spark Gap"}}, key);

@@ -6,53 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/screen_expectations.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::Answers;
+using testing::ExpectShown;
+using testing::ScreenReturns;
 using testing::ScriptedSession;
+using testing::Shown;
 
 constexpr std::string_view kAdvice =
     "You may want to go to a higher voltage primary to drop current rating";
 
-struct Shown {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void ExpectShown(const ScriptedSession& session, const std::vector<Shown>& shown,
-                 std::string_view context) {
-  for (const Shown& s : shown) {
-    EXPECT_EQ(session.textAt(s.row, s.column, static_cast<int>(s.text.size())), s.text)
-        << context << ", row " << s.row << ", column " << s.column << "\n"
-        << session.screenText();
-  }
-}
-
-// Each answer ended by Enter.
-std::string Answers(const std::vector<std::string>& answers) {
-  std::string keys;
-  for (const std::string& answer : answers) keys += answer + "\r";
-  return keys;
-}
-
-// Runs the transformer screen on the keys; false when the script ran out
-// while the screen was still waiting for a key.
-bool RunTransformer(ScriptedSession& session, const std::string& keys) {
-  session.backend.type(keys);
-  try {
-    TransformerScreen(session.console);
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-  return true;
-}
-
 TEST(TransformerScreen, MenuShowsItsEntries) {
   ScriptedSession session;
-  EXPECT_TRUE(RunTransformer(session, "2"));
+  EXPECT_TRUE(ScreenReturns(session, TransformerScreen, "2"));
   ExpectShown(session,
               {{3, 25, "Transformer Calculations"},
                {6, 4, "1) Current Capacity needed in Supply Transformer"},
@@ -65,7 +36,8 @@ TEST(TransformerScreen, MenuShowsItsEntries) {
 // places behind the last, so the general print form gives them an exponent.
 TEST(TransformerScreen, SmallTransformerNeedsNoAdvice) {
   ScriptedSession session;
-  EXPECT_TRUE(RunTransformer(session, "1" + Answers({"60", "10000", "120", "0.01"}) + "n"));
+  EXPECT_TRUE(ScreenReturns(session, TransformerScreen,
+                            "1" + Answers({"60", "10000", "120", "0.01"}) + "n"));
   ExpectShown(session,
               {{3, 30, "Transformer Calculations"},
                {6, 4, "Please enter the Power Line Frequency of Step up Transformer"},
@@ -107,7 +79,8 @@ TEST(TransformerScreen, AdviceFromSixtyAmperesOn) {
        }) {
     ScriptedSession session;
     const std::string context = c.answers[1] + " V to " + c.answers[2] + " V, " + c.answers[3];
-    EXPECT_TRUE(RunTransformer(session, "1" + Answers(c.answers) + "n")) << context;
+    EXPECT_TRUE(ScreenReturns(session, TransformerScreen, "1" + Answers(c.answers) + "n"))
+        << context;
     ExpectShown(session, c.shown, context);
     if (c.advised) {
       ExpectShown(session, {{18, 4, "NOTE:"}, {19, 4, kAdvice}}, context);
@@ -128,8 +101,9 @@ TEST(TransformerScreen, RefusedAnswersRestartWithAllFourPrompts) {
        }) {
     ScriptedSession session;
     const std::string context = refused[0] + "/" + refused[1] + "/" + refused[2] + "/" + refused[3];
-    EXPECT_TRUE(RunTransformer(
-        session, "1" + Answers(refused) + Answers({"60", "10000", "120", "0.01"}) + "n"))
+    EXPECT_TRUE(
+        ScreenReturns(session, TransformerScreen,
+                      "1" + Answers(refused) + Answers({"60", "10000", "120", "0.01"}) + "n"))
         << context;
     ExpectShown(session,
                 {{7, 4, "Normally 60 Hertz? 60"},
@@ -142,8 +116,9 @@ TEST(TransformerScreen, RefusedAnswersRestartWithAllFourPrompts) {
 
 TEST(TransformerScreen, YesRepeatsAndADeclinedQuestionReturns) {
   ScriptedSession session;
-  EXPECT_TRUE(RunTransformer(session, "1" + Answers({"60", "15000", "120", "0.1"}) + "Y" +
-                                          Answers({"60", "10000", "120", "0.01"}) + "\r"));
+  EXPECT_TRUE(ScreenReturns(session, TransformerScreen,
+                            "1" + Answers({"60", "15000", "120", "0.1"}) + "Y" +
+                                Answers({"60", "10000", "120", "0.01"}) + "\r"));
   ExpectShown(session, {{17, 4, "OR 471 Watt"}}, "second run");
   EXPECT_EQ(session.rowText(18), "") << "the advice of the first run is gone";
   EXPECT_EQ(session.backend.keysLeft(), 0u);
@@ -155,7 +130,7 @@ TEST(TransformerScreen, OtherMenuKeysRedrawTheMenuAtOnce) {
   session.backend.onPresent([&](const DisplayModel&) {
     notice_shown = notice_shown || session.rowText(15).find("not an option") != std::string::npos;
   });
-  EXPECT_FALSE(RunTransformer(session, "30x"));
+  EXPECT_FALSE(ScreenReturns(session, TransformerScreen, "30x"));
   EXPECT_FALSE(notice_shown);
   EXPECT_DOUBLE_EQ(session.backend.now(), 0);
   ExpectShown(session, {{3, 25, "Transformer Calculations"}, {7, 4, "2) Go to Main Menu"}},

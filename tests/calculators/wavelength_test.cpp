@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "calculators/screen_expectations.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::ExpectShown;
 using testing::ScriptedSession;
-
-struct Shown {
-  int row;
-  int column;
-  const char* text;
-};
 
 void RunWavelength(ScriptedSession& session, const std::string& answer) {
   session.backend.type(answer + "\r");
@@ -24,17 +22,15 @@ void RunWavelength(ScriptedSession& session, const std::string& answer) {
 TEST(WavelengthScreen, OneMegahertz) {
   ScriptedSession session;
   RunWavelength(session, "1000000");
-  for (const Shown& shown :
-       {Shown{3, 28, "Wavelength Calculation"},
-        Shown{7, 4, "Please enter the Frequency in Hertz? 1000000"},
-        Shown{10, 31, " 1000000 Hertz"}, Shown{12, 21, "Wavelength"},
-        Shown{12, 48, "1/4 Wavelength"}, Shown{13, 17, " 300 meters"}, Shown{13, 47, " 75 meters"},
-        Shown{14, 17, " 984.252 feet"}, Shown{14, 47, " 246.063 feet"}}) {
-    const std::string text = shown.text;
-    EXPECT_EQ(session.textAt(shown.row, shown.column, static_cast<int>(text.size())), text)
-        << "row " << shown.row << "\n"
-        << session.screenText();
-  }
+  ExpectShown(session, {{3, 28, "Wavelength Calculation"},
+                        {7, 4, "Please enter the Frequency in Hertz? 1000000"},
+                        {10, 31, " 1000000 Hertz"},
+                        {12, 21, "Wavelength"},
+                        {12, 48, "1/4 Wavelength"},
+                        {13, 17, " 300 meters"},
+                        {13, 47, " 75 meters"},
+                        {14, 17, " 984.252 feet"},
+                        {14, 47, " 246.063 feet"}});
 }
 
 TEST(WavelengthScreen, RefusedFrequencyLeavesOnlyTitleAndPrompt) {
