@@ -1,5 +1,6 @@
 #include "calculators/coilvolt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/calculation_form.h"
@@ -42,7 +43,9 @@ bool CoilVoltageCalculation(Console& console) {
   PrintAt(console, 12, 4, "The approximate Voltage for this Tesla Coil is:");
   console.setCursor(12, 51);
   console.printPicture("###,###,###,###", secondary_volts);
-  PrintAt(console, 12, 67, "Volts");
+  // A voltage too large for the picture comes out wider; the unit then stands
+  // one blank behind it instead of over its last digits.
+  PrintAt(console, 12, std::max(67, console.model().cursorColumn() + 1), "Volts");
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calculators/bndwidth.h"
 #include "calculators/coilvolt.h"
+#include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
 
@@ -11,10 +12,7 @@ namespace arcwinder {
 namespace {
 
 using testing::ScriptedSession;
-
-void TypeAnswers(ScriptedSession& session, std::initializer_list<std::string> answers) {
-  for (const std::string& answer : answers) session.backend.type(answer + "\r");
-}
+using testing::TypeAnswers;
 
 TEST(CoilVoltageScreen, ShowsItsTextsAndPrompts) {
   ScriptedSession session;
@@ -49,6 +47,27 @@ TEST(CoilVoltageScreen, VoltageThroughItsPicture) {
     CoilVoltageScreen(session.console);
     EXPECT_EQ(session.rowText(12), "   The approximate Voltage for this Tesla Coil is:" +
                                        std::string(c.field) + " Volts")
+        << session.screenText();
+  }
+}
+
+// Voltages too wide for the picture: "%" and every digit for up to four
+// columns more, "%" and the exponent form beyond; the unit follows the field.
+TEST(CoilVoltageScreen, VoltageTooWideForItsPictureKeepsItsDigits) {
+  struct Case {
+    const char* gap_volts;
+    const char* shown;
+  };
+  for (const Case& c : {
+           Case{"1E13", "%9,999,999,827,968 Volts"},  // the single nearest 1E13
+           Case{"1E15", "%999,999,986,991,104 Volts"},
+           Case{"1E16", "% 10000000272564E+03 Volts"},  // 10000000272564224
+       }) {
+    ScriptedSession session;
+    TypeAnswers(session, {"1", c.gap_volts, "1"});
+    CoilVoltageScreen(session.console);
+    EXPECT_EQ(session.rowText(12),
+              "   The approximate Voltage for this Tesla Coil is:" + std::string(c.shown))
         << session.screenText();
   }
 }
