@@ -72,19 +72,19 @@ TEST(TitlePictureInTerminal, MonoPictureShowsTheCoilInBraille) {
   {
     TmuxSession session("LC_ALL=C.UTF-8 ./arcwinder", folder.string());
     ASSERT_TRUE(session.waitFor("A R C W I N D E R")) << session.screen();
-    bool coil_shown = false;
+    // The picture is drawn element by element: wait until the coil (steps 1-11)
+    // and the name's first letter after it (step 12) have both arrived. The
+    // T's bar covers pixels 28-60 across, 37-39 down: row 5, columns 4-8.
+    bool picture_shown = false;
     std::string screen;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!coil_shown && std::chrono::steady_clock::now() < end) {
+    while (!picture_shown && std::chrono::steady_clock::now() < end) {
       screen = session.screen();
-      coil_shown = AllBraille(ScreenCells(screen), 9, 21, 46, 53);
-      if (!coil_shown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const std::vector<std::u32string> rows = ScreenCells(screen);
+      picture_shown = AllBraille(rows, 9, 21, 46, 53) && AllBraille(rows, 5, 5, 4, 8);
+      if (!picture_shown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_TRUE(coil_shown) << screen;
-    const std::vector<std::u32string> rows = ScreenCells(screen);
-    // The name's first letter: the T's bar (pixels 28-60 across, 37-39 down)
-    // in row 5, columns 4-8.
-    EXPECT_TRUE(AllBraille(rows, 5, 5, 4, 8)) << screen;
+    ASSERT_TRUE(picture_shown) << screen;
     // Nothing of the text screen is left.
     EXPECT_EQ(screen.find("A R C W I N D E R"), std::string::npos) << screen;
   }
