@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "support/scripted_session.h"
 
@@ -12,21 +13,21 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
+using testing::ExpectNotAnOptionForTwoSeconds;
+using testing::ExpectOtherKeysDecline;
 using testing::ExpectShown;
+using testing::ExpectSubMenu;
 using testing::ScreenReturns;
 using testing::ScriptedSession;
 using testing::Shown;
 
 TEST(AreaCircumferenceScreen, MenuShowsItsEntries) {
-  ScriptedSession session;
-  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "3"));
-  ExpectShown(session,
-              {{3, 25, "Area and Circumference Calculations"},
-               {6, 4, "1) Area of a Circle"},
-               {7, 4, "2) Circumference of a Circle"},
-               {8, 4, "3) Go to Main Menu"},
-               {23, 20, "Please enter the number of your selection ?"}},
-              "menu");
+  ExpectSubMenu(AreaCircumferenceScreen, '3',
+                {{3, 25, "Area and Circumference Calculations"},
+                 {6, 4, "1) Area of a Circle"},
+                 {7, 4, "2) Circumference of a Circle"},
+                 {8, 4, "3) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 TEST(AreaCircumferenceScreen, AreaOfACircle) {
@@ -117,25 +118,13 @@ TEST(AreaCircumferenceScreen, YesRepeatsTheSameCalculation) {
 }
 
 TEST(AreaCircumferenceScreen, DeclinedQuestionAfterTheSecondCalculationReturns) {
-  ScriptedSession session;
   // Back on the SubMenu the screen would wait for another key.
-  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "2" + Answers({"10", "100"}) + "\r"));
-  EXPECT_EQ(session.backend.keysLeft(), 0u);
+  ExpectOtherKeysDecline(AreaCircumferenceScreen, "2" + Answers({"10", "100"}), {"\r"});
 }
 
 TEST(AreaCircumferenceScreen, OtherMenuKeysShowTheNoticeForTwoSeconds) {
-  for (const char* key : {"0", "4", "a"}) {
-    ScriptedSession session;
-    bool notice_shown = false;
-    session.backend.onPresent([&](const DisplayModel&) {
-      notice_shown =
-          notice_shown || session.textAt(15, 22, 34) == "That is not an option at this time";
-    });
-    EXPECT_FALSE(ScreenReturns(session, AreaCircumferenceScreen, key)) << key;
-    EXPECT_TRUE(notice_shown) << key;
-    EXPECT_DOUBLE_EQ(session.backend.now(), 2) << key;
-    ExpectShown(session, {{3, 25, "Area and Circumference Calculations"}}, key);
-  }
+  ExpectNotAnOptionForTwoSeconds(AreaCircumferenceScreen, {"0", "4", "a"},
+                                 {{3, 25, "Area and Circumference Calculations"}});
 }
 
 }  // namespace

@@ -5,28 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "console/failure.h"
-#include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
 using testing::Answers;
-using testing::ExpectShown;
+using testing::ExpectErrorTrap;
+using testing::ExpectNotAnOptionThenSubMenu;
+using testing::ExpectOtherKeysDecline;
+using testing::ExpectRefusedAnswersRestart;
+using testing::ExpectSubMenu;
+using testing::ExpectWorkedExamples;
+using testing::ExpectYesRepeats;
 using testing::Keys;
-using testing::ScreenReturns;
-using testing::ScriptedSession;
-using testing::Shown;
+using testing::WorkedExample;
 
-struct Example {
-  char menu_key;
-  std::vector<std::string> answers;
-  std::vector<Shown> shown;
-};
-
-const std::vector<Example>& WorkedExamples() {
-  static const std::vector<Example> examples = {
+const std::vector<WorkedExample>& WorkedExamples() {
+  static const std::vector<WorkedExample> examples = {
       {'1',
        {"1", "10", ".1", "2"},
        {{3, 32, "Determine Capacitance"},
@@ -110,115 +108,52 @@ const std::vector<Example>& WorkedExamples() {
 }
 
 TEST(CapacitanceScreen, SubMenuAndItsLastEntryReturnAtOnce) {
-  ScriptedSession session;
-  ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen, "9"));
-  EXPECT_EQ(session.backend.keysLeft(), 0u);
-  ExpectShown(session,
-              {{3, 28, "Capacitance Calculations"},
-               {6, 4, "1) Determine Capacitance by Dimensions"},
-               {7, 4, "2) Determine Capacitance of a Leyden Jar"},
-               {8, 4, "3) Find Capacitor Q value"},
-               {9, 4, "4) Find Energy in Joules(watt - second) stored in Capacitor"},
-               {10, 4, "5) Find the Capacitive Reactance of a Capacitor"},
-               {11, 4, "6) Find Capacitance when Frequency and Inductance are known"},
-               {12, 4, "7) Find the Capacitance of a Sphere"},
-               {13, 4, "8) Approximate the Capacitance of Secondary Coil"},
-               {14, 4, "9) Goto Main Menu"},
-               {23, 20, "Please enter the number of your selection ?"}},
-              "submenu");
+  ExpectSubMenu(CapacitanceScreen, '9',
+                {{3, 28, "Capacitance Calculations"},
+                 {6, 4, "1) Determine Capacitance by Dimensions"},
+                 {7, 4, "2) Determine Capacitance of a Leyden Jar"},
+                 {8, 4, "3) Find Capacitor Q value"},
+                 {9, 4, "4) Find Energy in Joules(watt - second) stored in Capacitor"},
+                 {10, 4, "5) Find the Capacitive Reactance of a Capacitor"},
+                 {11, 4, "6) Find Capacitance when Frequency and Inductance are known"},
+                 {12, 4, "7) Find the Capacitance of a Sphere"},
+                 {13, 4, "8) Approximate the Capacitance of Secondary Coil"},
+                 {14, 4, "9) Goto Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 TEST(CapacitanceScreen, WorkedExamplesThenDeclineLeavesForTheMainMenu) {
-  for (const Example& example : WorkedExamples()) {
-    ScriptedSession session;
-    // Returning at all shows that the declined question did not lead back to
-    // the SubMenu, which would wait for another key.
-    ASSERT_TRUE(
-        ScreenReturns(session, CapacitanceScreen, Keys(example.menu_key, example.answers) + "n"))
-        << "calculation " << example.menu_key << "\n"
-        << session.screenText();
-    ExpectShown(session, example.shown, std::string("calculation ") + example.menu_key);
-    EXPECT_EQ(session.textAt(23, 16, 47), "Do you want to do another Calculation - y / N ?");
-  }
+  ExpectWorkedExamples(CapacitanceScreen, WorkedExamples());
 }
 
 TEST(CapacitanceScreen, AnyRefusedAnswerRestartsTheScreenWithAllPromptsEmpty) {
-  const std::vector<std::string> refused = {"0", "abc", "-1", ""};
-  int variant = 0;
-  for (const Example& example : WorkedExamples()) {
-    ScriptedSession fresh;
-    ASSERT_FALSE(ScreenReturns(fresh, CapacitanceScreen, std::string(1, example.menu_key)));
-    for (size_t i = 0; i < example.answers.size(); ++i) {
-      std::vector<std::string> answers = example.answers;
-      answers[i] = refused[variant++ % refused.size()];
-      ScriptedSession session;
-      ASSERT_FALSE(ScreenReturns(session, CapacitanceScreen, Keys(example.menu_key, answers)));
-      EXPECT_EQ(session.screenText(), fresh.screenText())
-          << "calculation " << example.menu_key << ", answer " << i + 1 << " \"" << answers[i]
-          << "\"";
-    }
-  }
+  ExpectRefusedAnswersRestart(CapacitanceScreen, WorkedExamples());
 }
 
 TEST(CapacitanceScreen, YesInEitherCaseRepeatsTheSameCalculation) {
-  for (const char* yes : {"y", "Y"}) {
-    ScriptedSession session;
-    ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen,
-                              Keys('4', {"10000", "1"}) + yes + Answers({"100", "2"}) + "n"))
-        << yes;
-    ExpectShown(session,
-                {{3, 25, "Joules (watts - second) Calculation"},
-                 {6, 4, "Please enter the potential in Volts? 100"},
-                 {12, 4, "The Energy stored in this Capacitor is .01 Joules"}},
-                yes);
-  }
+  ExpectYesRepeats(CapacitanceScreen, Keys('4', {"10000", "1"}), Answers({"100", "2"}),
+                   {{3, 25, "Joules (watts - second) Calculation"},
+                    {6, 4, "Please enter the potential in Volts? 100"},
+                    {12, 4, "The Energy stored in this Capacitor is .01 Joules"}});
 }
 
 TEST(CapacitanceScreen, AnyKeyButYesDeclines) {
-  for (const char* no : {"n", "N", "\r", "1", "9"}) {
-    ScriptedSession session;
-    EXPECT_TRUE(ScreenReturns(session, CapacitanceScreen, Keys('3', {"1", "10000"}) + no)) << no;
-    EXPECT_EQ(session.backend.keysLeft(), 0u) << no;
-  }
+  ExpectOtherKeysDecline(CapacitanceScreen, Keys('3', {"1", "10000"}), {"n", "N", "\r", "1", "9"});
 }
 
 TEST(CapacitanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
-  for (const char* key : {"0", "x", " "}) {
-    ScriptedSession session;
-    bool notice_shown = false;
-    session.backend.onPresent([&](const DisplayModel&) {
-      notice_shown |= session.textAt(15, 22, 34) == "That is not an option at this time";
-    });
-    session.backend.typeAt(0, key);
-    session.backend.typeAt(30, "9");
-    ASSERT_TRUE(ScreenReturns(session, CapacitanceScreen, ""));
-    EXPECT_TRUE(notice_shown) << key;
-    EXPECT_EQ(session.textAt(3, 28, 24), "Capacitance Calculations") << key;
-    EXPECT_DOUBLE_EQ(session.backend.now(), 30) << key;
-  }
+  ExpectNotAnOptionThenSubMenu(CapacitanceScreen, {"0", "x", " "}, '9', 30,
+                               {{3, 28, "Capacitance Calculations"}});
 }
 
 TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeGoToTheErrorTrap) {
-  struct Case {
-    char menu_key;
-    std::vector<std::string> answers;
-    int error_number;
-  };
-  for (const Case& c : {
-           // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
-           Case{'1', {"1", "1E30", "1", "1E30"}, failure::kOverflow},
-           // 1E-40 microfarads is 0 farads in single precision.
-           Case{'5', {"60", "1E-40"}, failure::kDivisionByZero},
-       }) {
-    ScriptedSession session;
-    session.backend.type(Keys(c.menu_key, c.answers));
-    try {
-      CapacitanceScreen(session.console);
-      ADD_FAILURE() << "calculation " << c.menu_key << " returned";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.error_number, c.error_number) << "calculation " << c.menu_key;
-    }
-  }
+  ExpectErrorTrap(CapacitanceScreen,
+                  {
+                      // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
+                      {Keys('1', {"1", "1E30", "1", "1E30"}), failure::kOverflow},
+                      // 1E-40 microfarads is 0 farads in single precision.
+                      {Keys('5', {"60", "1E-40"}), failure::kDivisionByZero},
+                  });
 }
 
 }  // namespace

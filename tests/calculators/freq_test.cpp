@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
@@ -11,10 +12,14 @@
 namespace arcwinder {
 namespace {
 
-using testing::FailureRaisedBy;
+using testing::ExpectErrorTrap;
+using testing::ExpectNotAnOptionThenSubMenu;
+using testing::ExpectOtherKeysDecline;
+using testing::ExpectRefusedRunsRestart;
+using testing::ExpectSubMenu;
+using testing::ExpectYesRepeats;
 using testing::ScreenLine;
 using testing::ScriptedSession;
-using testing::Shown;
 
 const std::string kWirePrompt =
     "Please enter the length of wire used in Secondary Coil in meters? ";
@@ -22,16 +27,12 @@ const std::string kInductancePrompt = "Please enter the Inductance in Millihenri
 const std::string kCapacitancePrompt = "Please enter the Capacitance in Microfarads? ";
 
 TEST(FrequencyScreen, SubMenuShowsItsEntriesAndTheLastLeaves) {
-  ScriptedSession session;
-  session.backend.type("3");
-  FrequencyScreen(session.console);
-  ExpectShown(session,
-              {{3, 28, "Frequency Calculations"},
-               {6, 4, "1) Frequency approximation when length of wire in secondary is known"},
-               {7, 4, "2) Frequency when Inductance and Capacitance is known"},
-               {8, 4, "3) Go to Main Menu"},
-               {23, 20, "Please enter the number of your selection ?"}});
-  EXPECT_EQ(session.backend.keysLeft(), 0u);
+  ExpectSubMenu(FrequencyScreen, '3',
+                {{3, 28, "Frequency Calculations"},
+                 {6, 4, "1) Frequency approximation when length of wire in secondary is known"},
+                 {7, 4, "2) Frequency when Inductance and Capacitance is known"},
+                 {8, 4, "3) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 TEST(FrequencyScreen, WireLengthGivesAQuarterWaveFrequency) {
@@ -88,39 +89,26 @@ TEST(FrequencyScreen, InductanceAndCapacitanceGiveTheResonantFrequency) {
 }
 
 TEST(FrequencyScreen, RefusedAnswerStartsTheScreenAgainWithoutAMessage) {
-  struct Case {
-    std::string keys;  // the menu key and the answers up to the refusal
-    std::string screen;
-  };
   const std::string wire_screen =
       ScreenLine(3, 30, "Frequency Calculation") +
       ScreenLine(6, 4, "Please enter the length of wire used in Secondary Coil in meters?");
   const std::string lc_screen = ScreenLine(3, 28, "Frequency Calculation") +
                                 ScreenLine(6, 4, "Please enter the Inductance in Millihenries?");
-  for (const Case& c : {
-           Case{"10\r", wire_screen},
-           Case{"1-5\r", wire_screen},
-           Case{"1abc\r", wire_screen},
-           Case{"1\r", wire_screen},
-           Case{"21\r0\r", lc_screen},
-           Case{"20\r0.001\r", lc_screen},
-           Case{"2x\r0.001\r", lc_screen},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.keys);
-    EXPECT_THROW(FrequencyScreen(session.console), ScriptEnded);
-    EXPECT_EQ(session.screenText(), c.screen) << c.keys;
-  }
+  // The menu key and the answers up to the refusal.
+  ExpectRefusedRunsRestart(FrequencyScreen, {
+                                                {"10\r", wire_screen},
+                                                {"1-5\r", wire_screen},
+                                                {"1abc\r", wire_screen},
+                                                {"1\r", wire_screen},
+                                                {"21\r0\r", lc_screen},
+                                                {"20\r0.001\r", lc_screen},
+                                                {"2x\r0.001\r", lc_screen},
+                                            });
 }
 
 TEST(FrequencyScreen, YesRepeatsTheSameCalculation) {
-  for (const std::string yes : {"y", "Y"}) {
-    ScriptedSession session;
-    session.backend.type("175\r" + yes + "1\rn");
-    FrequencyScreen(session.console);
-    ExpectShown(session, {{6, 4, kWirePrompt + "1"}, {14, 50, " 75,000,000.000"}}, yes);
-    EXPECT_EQ(session.backend.keysLeft(), 0u);
-  }
+  ExpectYesRepeats(FrequencyScreen, "175\r", "1\r",
+                   {{6, 4, kWirePrompt + "1"}, {14, 50, " 75,000,000.000"}});
   ScriptedSession session;
   session.backend.type("21\r0.001\ry10\r1\rn");
   FrequencyScreen(session.console);
@@ -130,44 +118,23 @@ TEST(FrequencyScreen, YesRepeatsTheSameCalculation) {
 TEST(FrequencyScreen, DeclinedQuestionLeavesForTheMainMenu) {
   // Back on the SubMenu the screen would wait for another key and the
   // script would end.
-  for (const std::string no : {"n", "N", "\r", "2", "3"}) {
-    for (const std::string calculation : {"175\r", "21\r0.001\r"}) {
-      ScriptedSession session;
-      session.backend.type(calculation + no);
-      EXPECT_NO_THROW(FrequencyScreen(session.console)) << calculation << " then " << no;
-      EXPECT_EQ(session.textAt(23, 16, 47), "Do you want to do another Calculation - y / N ?");
-    }
+  for (const std::string calculation : {"175\r", "21\r0.001\r"}) {
+    ExpectOtherKeysDecline(FrequencyScreen, calculation, {"n", "N", "\r", "2", "3"});
   }
 }
 
 TEST(FrequencyScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
-  for (const std::string key : {"0", "4", "9", "x", "\r"}) {
-    ScriptedSession session;
-    bool noticed = false;
-    WatchFor(session, 15, 22, "That is not an option at this time", noticed);
-    session.backend.type(key);
-    session.backend.typeAt(10, "3");
-    FrequencyScreen(session.console);
-    EXPECT_TRUE(noticed) << key;
-    ExpectShown(session, {{3, 28, "Frequency Calculations"}, {8, 4, "3) Go to Main Menu"}}, key);
-    EXPECT_DOUBLE_EQ(session.backend.now(), 10);
-  }
+  ExpectNotAnOptionThenSubMenu(FrequencyScreen, {"0", "4", "9", "x", "\r"}, '3', 10,
+                               {{3, 28, "Frequency Calculations"}, {8, 4, "3) Go to Main Menu"}});
 }
 
 TEST(FrequencyScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  struct Case {
-    std::string keys;
-    int failure_number;
-  };
-  for (const Case& c : {
-           // A wire of 1E-40 meters: a frequency beyond the largest single.
-           Case{"11E-40\r", failure::kOverflow},
-           Case{"21E-38\r1E-38\r", failure::kOverflow},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.keys);
-    EXPECT_EQ(FailureRaisedBy(session, FrequencyScreen), c.failure_number) << c.keys;
-  }
+  ExpectErrorTrap(FrequencyScreen, {
+                                       // A wire of 1E-40 meters: a frequency beyond the
+                                       // largest single.
+                                       {"11E-40\r", failure::kOverflow},
+                                       {"21E-38\r1E-38\r", failure::kOverflow},
+                                   });
 }
 
 }  // namespace

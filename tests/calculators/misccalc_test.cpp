@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
@@ -13,25 +14,24 @@
 namespace arcwinder {
 namespace {
 
-using testing::FailureRaisedBy;
+using testing::ExpectErrorTrap;
+using testing::ExpectNotAnOptionThenSubMenu;
+using testing::ExpectRefusedRunsRestart;
+using testing::ExpectSubMenu;
 using testing::ScreenLine;
 using testing::ScriptedSession;
-using testing::Shown;
 
 const std::string kWarning = "Coefficient improbability noted";
 const std::string kQuestion = "Do you want to do another Calculation - y / N ?";
 
 TEST(MiscCircuitScreen, SubMenuShowsItsEntriesAndTheLastLeaves) {
-  ScriptedSession session;
-  session.backend.type("4");
-  MiscCircuitScreen(session.console);
-  ExpectShown(session, {{2, 25, "Miscellaneaus Caculations"},
-                        {6, 4, "1) Circuit Q of Parallel Capacitance and Inductance"},
-                        {7, 4, "2) Mutual Inductance of Air Core Transformer"},
-                        {8, 4, "3) Coupling Coefficient of Air Core Transformer"},
-                        {9, 4, "4) Go to Main Menu"},
-                        {23, 20, "Please enter the number of your selection ?"}});
-  EXPECT_EQ(session.backend.keysLeft(), 0u);
+  ExpectSubMenu(MiscCircuitScreen, '4',
+                {{2, 25, "Miscellaneaus Caculations"},
+                 {6, 4, "1) Circuit Q of Parallel Capacitance and Inductance"},
+                 {7, 4, "2) Mutual Inductance of Air Core Transformer"},
+                 {8, 4, "3) Coupling Coefficient of Air Core Transformer"},
+                 {9, 4, "4) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 TEST(MiscCircuitScreen, CircuitQIsResistanceOverReactance) {
@@ -198,25 +198,16 @@ TEST(MiscCircuitScreen, RefusedInputStartsTheScreenAgainWithoutAMessage) {
       ScreenLine(2, 25, "Coupling Coefficient Calculation") +
       ScreenLine(6, 4, "NOTE: Please enter Inductance in Microhenries") +
       ScreenLine(8, 4, "Please enter the Mutual Inductance of the Coil?");
-  struct Case {
-    std::string keys;
-    const std::string& screen;
-  };
-  for (const Case& c : {
-           Case{"10\r100\r", q_screen},
-           Case{"110000\r-1\r", q_screen},
-           Case{"2.5\r0\r400\r", mutual_screen},
-           Case{"2.5\r100\rmany\r", mutual_screen},
-           Case{"20.5\r\r\r", mutual_screen},
-           Case{"30\r100\r100\r", coupling_screen},
-           Case{"310\r-100\r100\r", coupling_screen},
-           Case{"310\r100\r0\r", coupling_screen},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.keys);
-    EXPECT_THROW(MiscCircuitScreen(session.console), ScriptEnded);
-    EXPECT_EQ(session.screenText(), c.screen) << c.keys;
-  }
+  ExpectRefusedRunsRestart(MiscCircuitScreen, {
+                                                  {"10\r100\r", q_screen},
+                                                  {"110000\r-1\r", q_screen},
+                                                  {"2.5\r0\r400\r", mutual_screen},
+                                                  {"2.5\r100\rmany\r", mutual_screen},
+                                                  {"20.5\r\r\r", mutual_screen},
+                                                  {"30\r100\r100\r", coupling_screen},
+                                                  {"310\r-100\r100\r", coupling_screen},
+                                                  {"310\r100\r0\r", coupling_screen},
+                                              });
 }
 
 TEST(MiscCircuitScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
@@ -229,34 +220,17 @@ TEST(MiscCircuitScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
 }
 
 TEST(MiscCircuitScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
-  for (const std::string key : {"0", "5", "q", " "}) {
-    ScriptedSession session;
-    bool noticed = false;
-    WatchFor(session, 15, 22, "That is not an option at this time", noticed);
-    session.backend.type(key);
-    session.backend.typeAt(10, "4");
-    MiscCircuitScreen(session.console);
-    EXPECT_TRUE(noticed) << key;
-    ExpectShown(session, {{2, 25, "Miscellaneaus Caculations"}}, key);
-    EXPECT_DOUBLE_EQ(session.backend.now(), 10);
-  }
+  ExpectNotAnOptionThenSubMenu(MiscCircuitScreen, {"0", "5", "q", " "}, '4', 10,
+                               {{2, 25, "Miscellaneaus Caculations"}});
 }
 
 TEST(MiscCircuitScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  struct Case {
-    std::string keys;
-    int failure_number;
-  };
-  for (const Case& c : {
-           Case{"11E38\r1E-38\r", failure::kOverflow},
-           Case{"21E30\r1E30\r1E30\r", failure::kOverflow},
-           // 1E-40 microhenries are 0 henries in single precision.
-           Case{"31\r1E-40\r1\r", failure::kDivisionByZero},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.keys);
-    EXPECT_EQ(FailureRaisedBy(session, MiscCircuitScreen), c.failure_number) << c.keys;
-  }
+  ExpectErrorTrap(MiscCircuitScreen, {
+                                         {"11E38\r1E-38\r", failure::kOverflow},
+                                         {"21E30\r1E30\r1E30\r", failure::kOverflow},
+                                         // 1E-40 microhenries are 0 henries in single precision.
+                                         {"31\r1E-40\r1\r", failure::kDivisionByZero},
+                                     });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
@@ -14,7 +15,11 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
+using testing::ExpectErrorTrap;
+using testing::ExpectNotAnOptionForTwoSeconds;
+using testing::ExpectOtherKeysDecline;
 using testing::ExpectShown;
+using testing::ExpectSubMenu;
 using testing::ScreenReturns;
 using testing::ScriptedSession;
 
@@ -22,15 +27,12 @@ constexpr std::string_view kTooFewBreaks =
     "To few Breaks - Capacitor can be damaged by A.C. if D.C. Cap";
 
 TEST(SparkGapScreen, MenuShowsItsEntries) {
-  ScriptedSession session;
-  EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "3"));
-  ExpectShown(session,
-              {{3, 15, "Spark Gap Equations for Rotating Spark Gap"},
-               {6, 4, "1) Determine Breaks per Second of given apparatus"},
-               {7, 4, "2) Determine Number of Studs needed for Maximum Output of Primary"},
-               {8, 4, "3) Go to Main Menu"},
-               {23, 20, "Please enter the number of your selection ?"}},
-              "menu");
+  ExpectSubMenu(SparkGapScreen, '3',
+                {{3, 15, "Spark Gap Equations for Rotating Spark Gap"},
+                 {6, 4, "1) Determine Breaks per Second of given apparatus"},
+                 {7, 4, "2) Determine Number of Studs needed for Maximum Output of Primary"},
+                 {8, 4, "3) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 struct BreaksCase {
@@ -141,14 +143,7 @@ TEST(SparkGapScreen, RefusedAnswersRestartTheScreenSilently) {
 
 // A stud count beyond the 16-bit range goes to the error trap as an overflow.
 TEST(SparkGapScreen, StudCountBeyondSixteenBitsOverflows) {
-  ScriptedSession session;
-  session.backend.type("2" + Answers({"3600", "4"}));
-  try {
-    SparkGapScreen(session.console);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.error_number, failure::kOverflow);
-  }
+  ExpectErrorTrap(SparkGapScreen, {{"2" + Answers({"3600", "4"}), failure::kOverflow}});
 }
 
 TEST(SparkGapScreen, YesRepeatsTheSameCalculation) {
@@ -163,29 +158,14 @@ TEST(SparkGapScreen, YesRepeatsTheSameCalculation) {
 }
 
 TEST(SparkGapScreen, DeclinedQuestionReturnsToTheMainMenu) {
-  for (const char* key : {"n", "\r", "3"}) {
-    ScriptedSession session;
-    // Back on the SubMenu the screen would wait for another key and the
-    // script would end.
-    EXPECT_TRUE(ScreenReturns(session, SparkGapScreen, "2" + Answers({"400", "3600"}) + key))
-        << key;
-    EXPECT_EQ(session.backend.keysLeft(), 0u) << key;
-  }
+  // Back on the SubMenu the screen would wait for another key and the
+  // script would end.
+  ExpectOtherKeysDecline(SparkGapScreen, "2" + Answers({"400", "3600"}), {"n", "\r", "3"});
 }
 
 TEST(SparkGapScreen, OtherMenuKeysShowTheNoticeForTwoSeconds) {
-  for (const char* key : {"0", "4", "x"}) {
-    ScriptedSession session;
-    bool notice_shown = false;
-    session.backend.onPresent([&](const DisplayModel&) {
-      notice_shown =
-          notice_shown || session.textAt(15, 22, 34) == "That is not an option at this time";
-    });
-    EXPECT_FALSE(ScreenReturns(session, SparkGapScreen, key)) << key;
-    EXPECT_TRUE(notice_shown) << key;
-    EXPECT_DOUBLE_EQ(session.backend.now(), 2) << key;
-    ExpectShown(session, {{3, 15, "Spark Gap Equations for Rotating Spark Gap"}}, key);
-  }
+  ExpectNotAnOptionForTwoSeconds(SparkGapScreen, {"0", "4", "x"},
+                                 {{3, 15, "Spark Gap Equations for Rotating Spark Gap"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
@@ -11,10 +12,12 @@
 namespace arcwinder {
 namespace {
 
-using testing::FailureRaisedBy;
+using testing::ExpectErrorTrap;
+using testing::ExpectNotAnOptionThenSubMenu;
+using testing::ExpectRefusedRunsRestart;
+using testing::ExpectSubMenu;
 using testing::ScreenLine;
 using testing::ScriptedSession;
-using testing::Shown;
 
 struct Inputs {
   std::string first, second, third, fourth;  // in prompt order
@@ -22,15 +25,12 @@ struct Inputs {
 };
 
 TEST(TimeConstantsScreen, SubMenuShowsItsEntriesAndTheLastLeaves) {
-  ScriptedSession session;
-  session.backend.type("3");
-  TimeConstantsScreen(session.console);
-  ExpectShown(session, {{3, 22, "Time Constant Calulations"},
-                        {6, 4, "1) Resistance / Capacitance Calculation"},
-                        {7, 4, "2) Resistance / Inductance Calculation"},
-                        {8, 4, "3) Go to Main Menu"},
-                        {23, 20, "Please enter the number of your selection ?"}});
-  EXPECT_EQ(session.backend.keysLeft(), 0u);
+  ExpectSubMenu(TimeConstantsScreen, '3',
+                {{3, 22, "Time Constant Calulations"},
+                 {6, 4, "1) Resistance / Capacitance Calculation"},
+                 {7, 4, "2) Resistance / Inductance Calculation"},
+                 {8, 4, "3) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 TEST(TimeConstantsScreen, ChargingVoltageUsesTheStoredBase2718) {
@@ -98,26 +98,17 @@ TEST(TimeConstantsScreen, AnyRefusedInputStartsTheScreenAgainWithoutAMessage) {
   const std::string rl_screen =
       ScreenLine(3, 27, "RL Time Constant Calculation") +
       ScreenLine(6, 4, "Please enter the Power Supply Potential in Volts?");
-  struct Case {
-    std::string menu_key;
-    Inputs inputs;
-    const std::string& screen;
-  };
-  for (const Case& c : {
-           Case{"1", {"0", "1", "1000000", "1"}, rc_screen},
-           Case{"1", {"100", "0", "1000000", "1"}, rc_screen},
-           Case{"1", {"100", "1", "-1000", "1"}, rc_screen},
-           Case{"1", {"100", "1", "1000000", "uF"}, rc_screen},
-           Case{"2", {"", "10", "1000000", "0.1"}, rl_screen},
-           Case{"2", {"12", "ten", "1000000", "0.1"}, rl_screen},
-           Case{"2", {"12", "10", "0", "0.1"}, rl_screen},
-           Case{"2", {"12", "10", "1000000", "0"}, rl_screen},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.menu_key + c.inputs.keys());
-    EXPECT_THROW(TimeConstantsScreen(session.console), ScriptEnded);
-    EXPECT_EQ(session.screenText(), c.screen) << c.menu_key << " " << c.inputs.keys();
-  }
+  ExpectRefusedRunsRestart(TimeConstantsScreen,
+                           {
+                               {"1" + Inputs{"0", "1", "1000000", "1"}.keys(), rc_screen},
+                               {"1" + Inputs{"100", "0", "1000000", "1"}.keys(), rc_screen},
+                               {"1" + Inputs{"100", "1", "-1000", "1"}.keys(), rc_screen},
+                               {"1" + Inputs{"100", "1", "1000000", "uF"}.keys(), rc_screen},
+                               {"2" + Inputs{"", "10", "1000000", "0.1"}.keys(), rl_screen},
+                               {"2" + Inputs{"12", "ten", "1000000", "0.1"}.keys(), rl_screen},
+                               {"2" + Inputs{"12", "10", "0", "0.1"}.keys(), rl_screen},
+                               {"2" + Inputs{"12", "10", "1000000", "0"}.keys(), rl_screen},
+                           });
 }
 
 TEST(TimeConstantsScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
@@ -132,33 +123,17 @@ TEST(TimeConstantsScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
 }
 
 TEST(TimeConstantsScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
-  for (const std::string key : {"0", "4", "r", "\x1b"}) {
-    ScriptedSession session;
-    bool noticed = false;
-    WatchFor(session, 15, 22, "That is not an option at this time", noticed);
-    session.backend.type(key);
-    session.backend.typeAt(10, "3");
-    TimeConstantsScreen(session.console);
-    EXPECT_TRUE(noticed) << key;
-    ExpectShown(session, {{3, 22, "Time Constant Calulations"}}, key);
-    EXPECT_DOUBLE_EQ(session.backend.now(), 10);
-  }
+  ExpectNotAnOptionThenSubMenu(TimeConstantsScreen, {"0", "4", "r", "\x1b"}, '3', 10,
+                               {{3, 22, "Time Constant Calulations"}});
 }
 
 TEST(TimeConstantsScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  struct Case {
-    std::string keys;
-    int failure_number;
-  };
-  for (const Case& c : {
-           // 1E-40 micro-units are 0 farads or henries in single precision.
-           Case{"1100\r1\r1000000\r1E-40\r", failure::kDivisionByZero},
-           Case{"212\r10\r1E-40\r0.1\r", failure::kDivisionByZero},
-       }) {
-    ScriptedSession session;
-    session.backend.type(c.keys);
-    EXPECT_EQ(FailureRaisedBy(session, TimeConstantsScreen), c.failure_number) << c.keys;
-  }
+  ExpectErrorTrap(TimeConstantsScreen,
+                  {
+                      // 1E-40 micro-units are 0 farads or henries in single precision.
+                      {"1100\r1\r1000000\r1E-40\r", failure::kDivisionByZero},
+                      {"212\r10\r1E-40\r0.1\r", failure::kDivisionByZero},
+                  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/calculator_checks.h"
 #include "calculators/screen_expectations.h"
 #include "support/scripted_session.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using testing::Answers;
 using testing::ExpectShown;
+using testing::ExpectSubMenu;
 using testing::ScreenReturns;
 using testing::ScriptedSession;
 using testing::Shown;
@@ -22,14 +24,11 @@ constexpr std::string_view kAdvice =
     "You may want to go to a higher voltage primary to drop current rating";
 
 TEST(TransformerScreen, MenuShowsItsEntries) {
-  ScriptedSession session;
-  EXPECT_TRUE(ScreenReturns(session, TransformerScreen, "2"));
-  ExpectShown(session,
-              {{3, 25, "Transformer Calculations"},
-               {6, 4, "1) Current Capacity needed in Supply Transformer"},
-               {7, 4, "2) Go to Main Menu"},
-               {23, 20, "Please enter the number of your selection ?"}},
-              "menu");
+  ExpectSubMenu(TransformerScreen, '2',
+                {{3, 25, "Transformer Calculations"},
+                 {6, 4, "1) Current Capacity needed in Supply Transformer"},
+                 {7, 4, "2) Go to Main Menu"},
+                 {23, 20, "Please enter the number of your selection ?"}});
 }
 
 // Currents of .03769911 and .04712389 amperes have their first digit eight
