@@ -98,6 +98,7 @@ class TerminalBackend : public Backend {
   bool redraw_all_ = true;
   int cursor_state_ = -1;
   DisplayModel* last_model_ = nullptr;
+  bool asking_for_room_ = false;  // the enlarge request is up
   bool unicode_ = false;
   ColourDepth depth_ = ColourDepth::kNone;
 };
@@ -189,6 +190,7 @@ bool TerminalBackend::hidesContent(const DisplayModel& model) {
 // Shows a request for a larger window until the user makes it large enough;
 // keys typed meanwhile are kept for the program.
 void TerminalBackend::askForLargerTerminal(const DisplayModel& model) {
+  asking_for_room_ = true;
   while (hidesContent(model)) {
     erase();
     const std::string request =
@@ -198,6 +200,7 @@ void TerminalBackend::askForLargerTerminal(const DisplayModel& model) {
     refresh();
     readKey(-1);
   }
+  asking_for_room_ = false;
   erase();
   redraw_all_ = true;
 }
@@ -246,8 +249,10 @@ void TerminalBackend::readKey(int timeout_ms) {
   const int status = get_wch(&key);
   if (status == ERR) return;
   if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+    // A new size redraws everything at once; while the enlarge request is up,
+    // its own loop looks at the new size.
     redraw_all_ = true;
-    if (last_model_ != nullptr) {
+    if (last_model_ != nullptr && !asking_for_room_) {
       erase();
       present(*last_model_);
     }

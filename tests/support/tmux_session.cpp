@@ -66,6 +66,11 @@ void TmuxSession::press(const std::string& key_name) {
   run("tmux -L " + name_ + " send-keys -t " + name_ + " " + key_name);
 }
 
+void TmuxSession::resize(int width, int height) {
+  run("tmux -L " + name_ + " resize-window -t " + name_ + " -x " + std::to_string(width) + " -y " +
+      std::to_string(height));
+}
+
 std::string TmuxSession::screen() {
   return run("tmux -L " + name_ + " capture-pane -p -t " + name_);
 }

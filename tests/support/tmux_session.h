@@ -20,6 +20,9 @@ class TmuxSession {
   // Presses a named key: Enter, BSpace, Up, F1, C-c ...
   void press(const std::string& key_name);
 
+  // Gives the terminal a new size, as a user resizing the window would.
+  void resize(int width, int height);
+
   // The visible screen, one line per row.
   std::string screen();
   // Polls the screen until it contains `text`; false after the timeout.

@@ -28,6 +28,18 @@ TEST(TerminalBackend, StandardInputThatIsNoTerminalGetsOneLineAndStatusTwo) {
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
 }
 
+TEST(TerminalBackend, TooSmallATerminalAsksToBeEnlargedAndGoesOnWhenItIs) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  // The shipped display setting shows the 43-row text menu.
+  TmuxSession session("./arcwinder", kRunDirectory, 80, 25);
+  ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
+  session.type(" ");  // cuts the opening pauses short
+  ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80 x 43", 30)) << session.screen();
+  session.resize(80, 43);
+  ASSERT_TRUE(session.waitFor("Please enter the number of your selection ?")) << session.screen();
+  EXPECT_EQ(session.screen().find("Please enlarge"), std::string::npos) << session.screen();
+}
+
 struct EndingSignal {
   const char* name;
   int number;
