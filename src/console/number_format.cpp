@@ -49,11 +49,15 @@ DigitString exactDigits(double value) {
   if (value == 0) return DigitString{};
   char text[900];
   std::snprintf(text, sizeof text, "%.800e", std::fabs(value));
-  // text is "d.ddd...de±x": one digit, a point, 800 digits, the exponent.
+  // text is "d.ddd...de±x": one digit, the locale's decimal point (one or
+  // more bytes, not always "."), 800 digits, the exponent.
   const std::string_view all(text);
   const size_t e = all.find('e');
   DigitString number;
-  number.digits = std::string(1, all[0]) + std::string(all.substr(2, e - 2));
+  number.digits.clear();
+  for (const char c : all.substr(0, e)) {
+    if (c >= '0' && c <= '9') number.digits += c;
+  }
   const int exponent = std::atoi(text + e + 1);
   number.power = exponent - static_cast<int>(number.digits.size() - 1);
   removeTrailingZeros(number);

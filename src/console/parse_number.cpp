@@ -1,3 +1,5 @@
+#include <locale.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -107,7 +109,10 @@ double readDecimal(Reader& reader) {
     // A letter with no digits behind it adds nothing to the number.
     if (takeDigits(reader, exponent)) collected += exponent;
   }
-  return std::strtod(collected.c_str(), nullptr);
+  // The collected text always uses "." as its point, whatever decimal point
+  // the user's locale (which the terminal takes on) names.
+  static const locale_t kPlainNumbers = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtod_l(collected.c_str(), nullptr, kPlainNumbers);
 }
 
 }  // namespace

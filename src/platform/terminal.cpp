@@ -318,7 +318,10 @@ int RunInTerminal(const std::function<int(Backend&)>& program) {
                  "arcwinder: standard input is not a terminal; start it from a terminal.\n");
     return 2;
   }
+  // The user's locale decides the terminal's character set; numbers are read
+  // and printed the program's own way, with a point, whatever it says.
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   TerminalBackend backend;
   return program(backend);
 }
