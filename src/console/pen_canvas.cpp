@@ -212,7 +212,7 @@ void PenCanvas::drawCircle(int x, int y, double radius, std::optional<int> colou
   const double reach_x = std::min(std::floor(radius_x), kFarAway);
   const auto first_column = static_cast<int64_t>(std::max(-reach_x, -static_cast<double>(x)));
   const auto last_column =
-      static_cast<int64_t>(std::min(reach_x, static_cast<double>(model.widthPx() - 1 - x)));
+      static_cast<int64_t>(std::min(reach_x, static_cast<double>(model.widthPx() - 1) - x));
   for (int64_t dx = first_column; dx <= last_column; ++dx) {
     const int64_t dy = across(static_cast<double>(dx), radius_x, radius_y);
     plot(x + dx, y - dy, shown);
@@ -221,7 +221,7 @@ void PenCanvas::drawCircle(int x, int y, double radius, std::optional<int> colou
   const double reach_y = std::min(std::floor(radius_y), kFarAway);
   const auto first_row = static_cast<int64_t>(std::max(-reach_y, -static_cast<double>(y)));
   const auto last_row =
-      static_cast<int64_t>(std::min(reach_y, static_cast<double>(model.heightPx() - 1 - y)));
+      static_cast<int64_t>(std::min(reach_y, static_cast<double>(model.heightPx() - 1) - y));
   for (int64_t dy = first_row; dy <= last_row; ++dy) {
     const int64_t dx = across(static_cast<double>(dy), radius_y, radius_x);
     plot(x - dx, y + dy, shown);

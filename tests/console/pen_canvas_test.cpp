@@ -364,6 +364,20 @@ TEST_F(CanvasTest, PointsOutsideThePictureAreClipped) {
   EXPECT_EQ(current(), std::make_pair(-1, 700));
 }
 
+// A centre as far out as an int goes, with a radius that reaches just into
+// the picture: a flat ellipse's outline lies along row 100 from its end at
+// x = 100 leftwards, a tall one's along column 320 from its end at y = 100
+// upwards.
+TEST_F(CanvasTest, AFarCentreStillDrawsTheOutlineThatReachesIn) {
+  mode(12);
+  const double reach = -static_cast<double>(INT_MIN) + 100;
+  canvas.drawCircle(INT_MIN, 100, reach, 15, 1e-9);
+  for (const int x : {0, 50, 100}) EXPECT_EQ(model().pixel(x, 100), 15) << "flat, x " << x;
+  mode(12);
+  canvas.drawCircle(320, INT_MIN, reach, 15, 1e9);
+  for (const int y : {0, 50, 100}) EXPECT_EQ(model().pixel(320, y), 15) << "tall, y " << y;
+}
+
 TEST_F(CanvasTest, PixelWorkInCharacterModeIsIllegal) {
   mode(0);
   ExpectIllegalFunctionCall([&] { canvas.drawLine(0, 0, 10, 10); }, "line");
