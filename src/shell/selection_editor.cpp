@@ -104,7 +104,9 @@ std::optional<Selection> RunSelectionEditor(ShellState& state, MenuPresentation 
     for (;;) {
       PrintLineAt(console, row, second_column, " ");
       console.setCursor(row, second_column);
-      std::string second = console.waitKey();
+      // A key without a character (character 0 and its scan code) counts by
+      // its character 0, so the selection stays within its two columns.
+      std::string second = console.waitKey().substr(0, 1);
       if (text_menu) second = FoldToUpper(second);
       if (second == kBackspace) break;
       if (second == kEnter) return Selection{first, first_number};

@@ -112,6 +112,18 @@ TEST_F(TextMenuTest, SelectionTextShowsInCapitalsUntilConfirmed) {
   EXPECT_EQ(session.textAt(38, 59, 2), "1X");
 }
 
+TEST_F(TextMenuTest, KeyWithoutACharacterStaysInsideTheTwoColumnField) {
+  // A cursor key as the second key counts by its character 0: the field
+  // shows two characters at columns 59-60 and the design right of it stays.
+  typeAtMenu("1");
+  session.backend.pressAt(firstKeyTime() + 1, std::string("\0H", 2));  // up
+  run();
+  EXPECT_EQ(session.textAt(38, 59, 1), "1");
+  EXPECT_EQ(session.textAt(38, 61, 3), "   ") << session.rowText(38);
+  EXPECT_EQ(session.console.model().cursorColumn(), 1) << "waiting for the confirmation";
+  EXPECT_EQ(session.console.model().cursorRow(), 39);
+}
+
 TEST_F(TextMenuTest, OtherKeyAtConfirmationClearsTheFieldAndRedrawsTheScreen) {
   typeAtMenu("12q");
   run();
@@ -145,6 +157,14 @@ TEST_F(TextMenuTest, TenShowsTheEndScreensAndEndsAtAKey) {
   ASSERT_TRUE(ended()) << session.screenText();
   EXPECT_EQ(*exit_status, 0);
   EXPECT_FALSE(startedEntry("Length of wire"));
+  // "COM" first, then "ADDRESS" over it.
+  const ShownScreen* com = firstShowing("Thank you for using");
+  const ShownScreen* address = firstShowing("Press any key to leave");
+  ASSERT_NE(com, nullptr);
+  ASSERT_NE(address, nullptr);
+  EXPECT_LE(com->at_s, address->at_s);
+  EXPECT_NE(address->text.find("Thank you for using"), std::string::npos);
+  EXPECT_EQ(address->mode, 0);
   EXPECT_DOUBLE_EQ(session.backend.now(), firstKeyTime() - 1 + 600);
   EXPECT_EQ(session.screenText(), "");
   const DisplayModel& model = session.console.model();
