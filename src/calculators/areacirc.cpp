@@ -19,6 +19,7 @@ constexpr double kCentimetresPerKilometre = 100000.0;
 constexpr std::string_view kLengthPicture = "#,###,###,###.###";
 constexpr int kLengthColumn = 52;
 constexpr int kUnitColumn = 70;
+constexpr int kLastColumn = 80;
 
 // π as computed on entry to the screen, kept for the visit.
 double visit_pi = 0.0;
@@ -38,13 +39,16 @@ bool AreaOfCircle(Console& console) {
 
 // One length through the picture at column 52 and its unit at column 70. A
 // length too long for the picture comes out wider; its unit then stands one
-// blank behind it rather than over its last digits.
+// blank behind it rather than over its last digits, but never runs past the
+// row's last column (it would spill onto the next row): a unit too long to
+// follow the widest fields ends at column 80, over the field's tail.
 template <typename Number>
 void PrintLength(Console& console, int row, Number length, std::string_view unit) {
   console.setCursor(row, kLengthColumn);
   console.printPicture(kLengthPicture, length);
   const int after_field = console.model().cursorColumn();
-  PrintAt(console, row, std::max(kUnitColumn, after_field + 1), unit);
+  const int last_start = kLastColumn + 1 - static_cast<int>(unit.size());
+  PrintAt(console, row, std::max(kUnitColumn, std::min(after_field + 1, last_start)), unit);
 }
 
 // L = (d / 2) n 2π inches, shown in six units.

@@ -86,6 +86,22 @@ TEST(AreaCircumferenceScreen, TooLongAWindingOverflowsThePicture) {
               "1E9 in, 10 turns");
 }
 
+// A field of 22 characters ends at column 73: "Centimeters" cannot follow it
+// inside the row, so it ends at column 80 over the field's decimals and
+// nothing spills onto the row below. 1E11 inches and 2 turns make
+// 628,318,535,680 inches and 1,595,929,001,984 centimeters in single
+// precision.
+TEST(AreaCircumferenceScreen, UnitOfAnOverlongFieldStaysInsideItsRow) {
+  ScriptedSession session;
+  EXPECT_TRUE(ScreenReturns(session, AreaCircumferenceScreen, "2" + Answers({"1E11", "2"}) + "n"));
+  EXPECT_EQ(session.rowText(12),
+            "   The Circumference of this Circle - if turns = 1 %628,318,535,680.000 Inches");
+  EXPECT_EQ(session.rowText(15), std::string(51, ' ') + "%1,595,929,001,984Centimeters");
+  EXPECT_EQ(session.rowText(16), std::string(51, ' ') + "%15,959,290,880.000 Meters");
+  EXPECT_EQ(session.rowText(17), std::string(51, ' ') + "   15,959,290.567 Kilometers");
+  EXPECT_EQ(session.rowText(18), "");
+}
+
 TEST(AreaCircumferenceScreen, RefusedAnswersRestartTheScreenSilently) {
   for (const auto& [menu_key, refused] : {
            std::pair{"1", std::vector<std::string>{"0"}},
