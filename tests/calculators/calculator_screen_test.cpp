@@ -106,6 +106,18 @@ TEST(RunSubMenu, DeclinedQuestionLeavesForTheMainMenuNotTheSubMenu) {
   EXPECT_EQ(session.backend.keysLeft(), 0u);
 }
 
+TEST(RunSubMenu, DigitDuringTheNoticeEndsItAndIsTheNextChoice) {
+  ScriptedSession session;
+  g_runs = 0;
+  g_refusals_left = 0;
+  session.backend.typeAt(0, "0");
+  session.backend.typeAt(0.5, "2n");
+  RunSubMenu(session.console, SubMenuLayout{.heading = "Menu"}, kEntries);
+  EXPECT_EQ(g_runs, 1);
+  EXPECT_DOUBLE_EQ(session.backend.now(), 0.5);
+  EXPECT_EQ(session.backend.keysLeft(), 0u);
+}
+
 TEST(RunSubMenu, OtherKeysShowTheNoticeOrComeBackAtOnce) {
   for (const bool notice : {true, false}) {
     ScriptedSession session;

@@ -72,7 +72,7 @@ TEST(FrequencyScreen, InductanceAndCapacitanceGiveTheResonantFrequency) {
            Case{"1", "0.001", "The Frequency of this coil is 159154.9 Hertz"},
            Case{"10", "1", "The Frequency of this coil is 1591.549 Hertz"},
            Case{"2.5", ".0033", "The Frequency of this coil is 55410.64 Hertz"},
-           // The picofarads are stored as a single (10000.000475 would give 15915.5).
+           // The picofarads are stored as a single (9999.999776 would give 15915.5).
            Case{"10", ".01", "The Frequency of this coil is 15915.49 Hertz"},
        }) {
     ScriptedSession session;

@@ -237,6 +237,45 @@ TEST_F(ScreenEffectTest, DoorsFirstStepOpensTheMiddle) {
   EXPECT_EQ(cell(3, 80), Old(3, 79));
 }
 
+// The first step of each sliding effect on the whole 25-row screen (5, 6 and
+// 8 end with a full copy, so only their steps show where cells go):
+//   5: rows 1-25 scroll down one, the new row 25 comes in at row 1;
+//   6: columns 1-80 scroll right one, the new column 80 comes in at column 1;
+//   7: columns 1-79 scroll left one, the new columns 1-4 come in at 77-80;
+//   8: rows 1-25 scroll up one, the new row 1 comes in at row 25;
+//  10: the new columns 1, 11, ... 71 (each blind one column wide);
+//  11: the new columns 79-80 come in at columns 1-2.
+TEST_F(ScreenEffectTest, FirstStepOfEachSlidingEffect) {
+  const struct {
+    int code;
+    Cell (*expected)(int row, int column);
+  } cases[] = {
+      {5, [](int r, int c) { return r == 1 ? New(25, c) : Old(r - 1, c); }},
+      {6, [](int r, int c) { return c == 1 ? New(r, 80) : Old(r, c - 1); }},
+      {7, [](int r, int c) { return c >= 77 ? New(r, c - 76) : Old(r, c + 1); }},
+      {8, [](int r, int c) { return r == 25 ? New(1, c) : Old(r + 1, c); }},
+      {10, [](int r, int c) { return c % 10 == 1 ? New(r, c) : Old(r, c); }},
+      {11, [](int r, int c) { return c <= 2 ? New(r, c + 78) : Old(r, c); }},
+  };
+  const ScreenRecord record = Record(1, 1, 25, 80);
+  std::vector<Cell> first_step;
+  session_.backend.onPresent([&](const DisplayModel& model) {
+    if (first_step.empty() && model.anyDirty()) first_step = model.cells();
+  });
+  for (const auto& c : cases) {
+    FillOld();
+    first_step.clear();
+    Play(record, c.code);
+    ASSERT_EQ(first_step.size(), 25u * 80) << "code " << c.code;
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        ASSERT_EQ(first_step[(row - 1) * 80 + column - 1], c.expected(row, column))
+            << "code " << c.code << " at " << row << "," << column;
+      }
+    }
+  }
+}
+
 TEST_F(ScreenEffectTest, RecordBelowTheDisplaysRowsIsNotDrawn) {
   const std::vector<Cell> before = session_.console.model().cells();
   for (const int code : {0, 1, 2, 9}) {

@@ -175,6 +175,33 @@ TEST_F(ShowLibraryScreenTest, ForcedRowSettingClearsOnlyWhenTheRowCountChanges) 
   EXPECT_EQ(at(10, 40), kBefore);
 }
 
+// What each control value asks for, on a display of 43 rows and a 25-row
+// screen: -1 and -3 force the row setting (back to 25 rows, cleared), -1 and
+// 0 or more draw the shadow, -2 and anything below -3 neither.
+TEST_F(ShowLibraryScreenTest, ControlValueForcesRowsAndDrawsShadowAsItsTableSays) {
+  Library(3, 10, 8, 40, 25);
+  const struct {
+    int16_t control;
+    bool forced;
+    bool shadow;
+  } cases[] = {
+      {-1, true, true},       {-2, false, false}, {-3, true, false},           {-4, false, false},
+      {-32768, false, false}, {0, false, true},   {25 * 256 + 4, false, true},
+  };
+  for (const auto& c : cases) {
+    session_.console.setTextRows(43);
+    FillDisplay();
+    int16_t display_word = c.control;
+    ASSERT_EQ(Show("S", display_word), 0) << c.control;
+    EXPECT_EQ(display_word, 25 * 256) << c.control;
+    EXPECT_EQ(rows(), c.forced ? 25 : 43) << c.control;
+    EXPECT_EQ(at(20, 70), (c.forced ? Cell{' ', 0x07} : kBefore)) << c.control;
+    EXPECT_EQ(at(4, 41).attr == kShadow, c.shadow) << c.control;  // beside
+    EXPECT_EQ(at(9, 12).attr == kShadow, c.shadow) << c.control;  // below
+    EXPECT_NE(at(3, 41).attr, kShadow) << c.control;              // the shadow starts a row down
+  }
+}
+
 TEST_F(ShowLibraryScreenTest, DeeperScreenSwitchesRowsWhateverTheControlValue) {
   Library(1, 1, 30, 80, 43);
   EXPECT_EQ(ShowWith("S", -2), 0);
