@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
-  libgtest-dev tmux clang libclang-rt-14-dev
+  libgtest-dev tmux clang libclang-rt-14-dev locales
 jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
