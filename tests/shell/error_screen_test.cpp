@@ -75,10 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorScreenTest, UnreadableSettingFileIsPermissionDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
   useSetting("2\r\n");
   std::filesystem::permissions(folder / "KSCRSET.CHR", std::filesystem::perms::none);
+  // The superuser may read any file, so run as nobody for the while.
+  constexpr uid_t kNobody = 65534;
+  const bool superuser = geteuid() == 0;
+  if (superuser) {
+    ASSERT_EQ(seteuid(kNobody), 0);
+  }
   run();
+  if (superuser) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
   ASSERT_TRUE(ended());
   EXPECT_EQ(session.rowText(11), std::string(28, ' ') + "Permission denied");
 }
