@@ -85,13 +85,23 @@ int ReadFailureNumber(int os_error) {
 }
 
 DataFile::DataFile(std::string name) : name_(std::move(name)) {
-  descriptor_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a named pipe standing in for a data file
+  // cannot hold the program up; only plain files are the program's files
+  // (opening a folder for reading succeeds on this system, too).
+  descriptor_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor_ < 0) throw Failure(OpenFailureNumber(errno));
-  // Opening a folder for reading succeeds on this system; the program's files
-  // must be plain files.
   struct stat status {};
-  if (::fstat(descriptor_, &status) != 0 || S_ISDIR(status.st_mode)) {
-    const int reason = S_ISDIR(status.st_mode) ? EISDIR : errno;
+  int reason = 0;
+  if (::fstat(descriptor_, &status) != 0) {
+    reason = errno;
+  } else if (S_ISDIR(status.st_mode)) {
+    reason = EISDIR;
+  } else if (!S_ISREG(status.st_mode)) {
+    reason = EINVAL;  // a pipe or device: there but not usable as a file
+  } else if (::fcntl(descriptor_, F_SETFL, O_RDONLY) != 0) {
+    reason = errno;
+  }
+  if (reason != 0) {
     ::close(descriptor_);
     descriptor_ = -1;
     throw Failure(OpenFailureNumber(reason));

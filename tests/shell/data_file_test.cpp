@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,9 @@ TEST_F(DataFileTest, OpeningFailuresCarryTheProgramsNumbers) {
   std::filesystem::create_directory(folder / "DIR.LIB");
   EXPECT_EQ(FailureNumberOf([] { DataFile file("NONE.LIB"); }), 53);
   EXPECT_EQ(FailureNumberOf([] { DataFile file("DIR.LIB"); }), 75);
+  // A named pipe with nobody writing would block a plain open for ever.
+  ASSERT_EQ(mkfifo((folder / "PIPE.LIB").c_str(), 0600), 0);
+  EXPECT_EQ(FailureNumberOf([] { DataFile file("PIPE.LIB"); }), 75);
 }
 
 TEST_F(DataFileTest, RunningOutOfFileSlotsIsTooManyFiles) {
