@@ -19,9 +19,9 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "console/pen_canvas.h"
-#include "console/png_snapshot.h"
-#include "console/title_pictures.h"
+#include "pictures/pen_canvas.h"
+#include "pictures/png_snapshot.h"
+#include "pictures/title_pictures.h"
 #include "platform/scripted_backend.h"
 #include "shell/program.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/bitmap_font.h"
+#include "display/bitmap_font.h"
 #include "console/failure.h"
 #include "console/number_format.h"
 

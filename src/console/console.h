@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/backend.h"
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 namespace arcwinder {
 

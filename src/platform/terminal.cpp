@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/shown_cell.h"
+#include "display/cp437.h"
+#include "display/shown_cell.h"
 #include "platform/terminal_keys.h"
 
 namespace arcwinder {

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "console/cp437.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {

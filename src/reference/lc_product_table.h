@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 
 namespace arcwinder {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 namespace arcwinder {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 namespace arcwinder {
 

@@ -1,7 +1,7 @@
 #include "shell/program.h"
 
 #include "console/failure.h"
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 #include "screens/show_library_screen.h"
 #include "shell/error_screen.h"
 #include "shell/main_menu.h"

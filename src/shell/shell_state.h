@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 #include "screens/show_library_screen.h"
 
 namespace arcwinder {

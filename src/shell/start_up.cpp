@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/title_pictures.h"
+#include "pictures/title_pictures.h"
 #include "shell/display_setting.h"
 
 namespace arcwinder {

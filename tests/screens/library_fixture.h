@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 namespace arcwinder::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/display_mode.h"
+#include "display/display_mode.h"
 
 namespace arcwinder {
 namespace {

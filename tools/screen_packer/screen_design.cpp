@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "console/cp437.h"
+#include "display/cp437.h"
 
 namespace arcwinder::packer {
 namespace {

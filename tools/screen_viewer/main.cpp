@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/cp437.h"
-#include "console/png_snapshot.h"
+#include "display/cp437.h"
+#include "pictures/png_snapshot.h"
 #include "screens/show_library_screen.h"
 
 namespace {

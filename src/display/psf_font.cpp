@@ -1,4 +1,4 @@
-#include "console/psf_font.h"
+#include "display/psf_font.h"
 
 #include <zlib.h>
 

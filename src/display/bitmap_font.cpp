@@ -1,12 +1,12 @@
-#include "console/bitmap_font.h"
+#include "display/bitmap_font.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/psf_font.h"
+#include "display/cp437.h"
+#include "display/psf_font.h"
 
 namespace arcwinder {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/failure.h"
-#include "console/pen_commands.h"
+#include "pictures/pen_commands.h"
 
 namespace arcwinder {
 namespace {

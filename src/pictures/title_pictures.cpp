@@ -1,4 +1,4 @@
-#include "console/title_pictures.h"
+#include "pictures/title_pictures.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "console/png_snapshot.h"
+#include "pictures/png_snapshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "console/bitmap_font.h"
+#include "display/bitmap_font.h"
 #include "console/failure.h"
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

@@ -1,4 +1,4 @@
-#include "console/png_snapshot.h"
+#include "pictures/png_snapshot.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "console/bitmap_font.h"
+#include "display/bitmap_font.h"
 #include "console/failure.h"
 
 namespace arcwinder {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 namespace arcwinder {
 

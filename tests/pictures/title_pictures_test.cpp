@@ -1,4 +1,4 @@
-#include "console/title_pictures.h"
+#include "pictures/title_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/png_snapshot.h"
+#include "pictures/png_snapshot.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

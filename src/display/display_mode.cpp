@@ -1,4 +1,4 @@
-#include "console/display_mode.h"
+#include "display/display_mode.h"
 
 #include <array>
 

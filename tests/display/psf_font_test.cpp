@@ -1,4 +1,4 @@
-#include "console/psf_font.h"
+#include "display/psf_font.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/bitmap_font.h"
+#include "display/bitmap_font.h"
 
 namespace arcwinder {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/display_mode.h"
+#include "display/display_mode.h"
 
 namespace arcwinder {
 

@@ -1,4 +1,4 @@
-#include "console/pen_canvas.h"
+#include "pictures/pen_canvas.h"
 
 #include <gtest/gtest.h>
 

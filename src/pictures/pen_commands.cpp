@@ -1,4 +1,4 @@
-#include "console/pen_commands.h"
+#include "pictures/pen_commands.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "console/shown_cell.h"
+#include "display/shown_cell.h"
 
 #include <gtest/gtest.h>
 

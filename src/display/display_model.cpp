@@ -1,4 +1,4 @@
-#include "console/display_model.h"
+#include "display/display_model.h"
 
 #include <algorithm>
 
