@@ -204,34 +204,34 @@ class ScreenFileTest : public ::testing::Test {
     return file;
   }
 
-  testing::ScratchFolder folder_;
+  MemoryFilePort files_;
 };
 
 TEST_F(ScreenFileTest, ResultsByMarkerSizeAndPresence) {
-  EXPECT_EQ(ReadScreenFile("MISSING").result, 1);
+  EXPECT_EQ(ReadScreenFile(files_, "MISSING").result, 1);
 
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 0));
-  const ScreenRead read = ReadScreenFile("MENU");
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 0));
+  const ScreenRead read = ReadScreenFile(files_, "MENU");
   ASSERT_EQ(read.result, 0);
   EXPECT_EQ(read.display_word, 25 * 256 + 3);
   EXPECT_EQ(read.record.window, (ScreenWindow{3, 5, 3, 6}));
 
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 2 * 4808));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 0);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 2 * 4809));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(27, 0, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 128, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 127, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 0);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 2 * 4808));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 0);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 2 * 4809));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(27, 0, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 128, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 127, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 0);
 }
 
 TEST_F(ScreenFileTest, AFileNameWithADotIsUsedAsItIs) {
-  testing::WriteFile("MENU.DAT", ScreenFile(26, 0, 0));
-  EXPECT_EQ(ReadScreenFile("MENU.DAT").result, 0);
-  EXPECT_EQ(ReadScreenFile("MENU").result, 1);
+  testing::AddFile(files_, "MENU.DAT", ScreenFile(26, 0, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU.DAT").result, 0);
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 1);
 }
 
 }  // namespace
