@@ -9,8 +9,8 @@
 
 #include "console/console.h"
 #include "display/cp437.h"
-#include "pictures/png_snapshot.h"
 #include "platform/posix_file_port.h"
+#include "png_file/png_file.h"
 #include "screens/show_library_screen.h"
 
 namespace {
