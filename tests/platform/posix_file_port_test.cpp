@@ -89,6 +89,10 @@ TEST_F(PosixFilePortTest, OpeningFailuresCarryTheProgramsNumbers) {
 TEST_F(PosixFilePortTest, RunningOutOfFileSlotsIsTooManyFiles) {
   write("a", "T.LIB", "1\n");
   PosixFilePort files({folder("a")});
+  // One failure while slots remain: the undefined-behaviour checker of the
+  // sanitizer build needs file slots of its own the first time it checks a
+  // Failure's type.
+  EXPECT_EQ(FailureNumberOf([&] { files.open("NONE.LIB"); }), 53);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit low = saved;
