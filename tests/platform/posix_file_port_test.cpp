@@ -115,12 +115,14 @@ TEST_F(PosixFilePortTest, TheFirstDirectoryWithTheNameIsTheOneRead) {
   const std::vector<std::string> order = {folder("none"), folder("first"), folder("second")};
   PosixFilePort files(order);
   EXPECT_EQ(ReadAll(*files.open("ONLY1.LIB"), 64), "first");
-  EXPECT_EQ(files.searched(), std::vector<std::string>(order.begin(), order.begin() + 2));
+  EXPECT_EQ(files.lastSearch().directories,
+            std::vector<std::string>(order.begin(), order.begin() + 2));
   EXPECT_EQ(ReadAll(*files.open("ONLY2.LIB"), 64), "second");
-  EXPECT_EQ(files.searched(), order);
+  EXPECT_EQ(files.lastSearch().directories, order);
   // Missing everywhere: every directory was looked in.
   EXPECT_EQ(FailureNumberOf([&] { files.open("NONE.LIB"); }), 53);
-  EXPECT_EQ(files.searched(), order);
+  EXPECT_EQ(files.lastSearch().name, "NONE.LIB");
+  EXPECT_EQ(files.lastSearch().directories, order);
 }
 
 TEST_F(PosixFilePortTest, AFileThereButUnusableEndsTheSearch) {
@@ -128,7 +130,7 @@ TEST_F(PosixFilePortTest, AFileThereButUnusableEndsTheSearch) {
   write("second", "T.LIB", "second");
   PosixFilePort files({folder("first"), folder("second")});
   EXPECT_EQ(FailureNumberOf([&] { files.open("T.LIB"); }), 75);
-  EXPECT_EQ(files.searched(), std::vector<std::string>{folder("first")});
+  EXPECT_EQ(files.lastSearch().directories, std::vector<std::string>{folder("first")});
 }
 
 TEST_F(PosixFilePortTest, TheCurrentDirectoryIsTheDefault) {
