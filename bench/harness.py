@@ -134,7 +134,7 @@ def tour(build, setting, index):
                 stages.append([])
             stages[-1].append(frame)
             prev = frame[-1][0]
-        names = (["opening screens", "colour title picture", "text menu (from the title)"]
+        names = (["opening screens", "colour title picture", "text menu with its effect (after the title)"]
                  if setting == 9 else ["opening notice", "mono title picture", "graphics menu (from the title)"])
         s.screen.reset()
         s.fed = 0
@@ -166,7 +166,7 @@ def tour(build, setting, index):
         start, _ = respond(s, "\r")
         changes["one calculation result"] = s.account(start)
         start, _ = respond(s, "n", quiet_s=0.8)
-        changes["text menu with its effect" if setting == 9 else "graphics menu"] = s.account(start)
+        changes["text menu with its effect (after a calculation)" if setting == 9 else "graphics menu (after a calculation)"] = s.account(start)
         if not s.wait_text(PROMPT, 5):
             raise RuntimeError("no menu after the calculation:\n" + s.text())
         s.feed()
@@ -247,10 +247,10 @@ def pacing(build, effect_code, repetitions):
         for _ in range(repetitions):
             respond(s, "9", quiet_s=0.05)
             respond(s, "9", quiet_s=0.05)
+            s.feed()
             start, _ = respond(s, "\r", quiet_s=QUIET_S)
-            with s.lock:
-                chunks = s.chunks[start:]
-            times.append(chunks[-1][0] - chunks[0][0])
+            redraw = s.account(start)
+            times.append(redraw["end"] - redraw["start"])
             s.wait_text(PROMPT, 5)
     finally:
         s.close()
@@ -390,6 +390,17 @@ def exec_times(build, setting, index):
                 first = frame[-1][0] - s.started
         menu = s.last_time() - s.started
         return s.frames(0)[0][-1][0] - s.started, first, menu
+    finally:
+        s.close()
+
+
+def harness_exec_s(index):
+    """What the harness itself adds: fork, exec and the first byte of a
+    program that only writes one."""
+    s = Session(["/bin/echo", "x"])
+    try:
+        s.wait_quiet(0, 5, since=s.started)
+        return s.frames(0)[0][0][0] - s.started
     finally:
         s.close()
 
@@ -581,6 +592,7 @@ def main():
         for i in range(reps):
             for setting in (9, 2):
                 execs[setting] += errors_of([call((exec_times, (build, setting, i)))], table)
+        harness_s = [harness_exec_s(i) for i in range(reps)]
 
         log("LC-product lookup ...")
         sizes = [1000, 10000, 100000]
@@ -629,7 +641,7 @@ def main():
             floor = median([a["floor"] for a in accounts])
             naive = median([a["naive"] for a in accounts])
             ratio = median(sent) / floor if floor else None
-            table.add(f"bytes, {change}", "≤ 1.5 × floor", spread(sent, 1, 0),
+            table.add(f"bytes, {change}, {names[setting]}", "≤ 1.5 × floor", spread(sent, 1, 0),
                       f"floor {floor:.0f}; full repaint {naive:.0f}",
                       f"{ratio:.2f} × floor" if ratio else "–", ratio is not None and ratio <= 1.5)
 
@@ -658,7 +670,8 @@ def main():
             continue
         designed = designed_opening_s(setting)
         table.add(f"exec to first frame, {names[setting]}", "< 5 ms", spread([r[0] for r in runs], 1000, 2) + " ms",
-                  f"first visible content {spread([r[1] for r in runs], 1000, 1)} ms", "–",
+                  f"first visible content {spread([r[1] for r in runs], 1000, 1)} ms; "
+                  f"/bin/echo's first byte {spread(harness_s, 1000, 2)} ms", "–",
                   median([r[0] for r in runs]) < 0.005)
         menu_s = [r[2] for r in runs]
         table.add(f"exec to the menu, opening pauses cut by a key, {names[setting]}", "report",

@@ -139,26 +139,45 @@ class Session:
 
     def account(self, start, end=None):
         """Feeds chunks start..end frame by frame and returns the bytes sent,
-        the floor of every frame summed, and a full repaint of every frame."""
+        the floor of every frame summed, and a full repaint of every frame.
+        Trailing frames that change only a clock (at most 8 cells of one row)
+        are left out: they are the menu's clock ticking on afterwards."""
         self.feed(start)
         assert self.fed == start, "account from where the emulator stands"
         eight = self.term.startswith("screen")
-        sent = floor = naive = 0
-        frames = self.frames(start, end)
-        for frame in frames:
+        kept = []
+        for frame in self.frames(start, end):
             before = self.screen.snapshot()
             cursor = (self.screen.row, self.screen.column)
             pen = self.screen.attrs()
+            sent = 0
             for _, data in frame:
                 self.screen.feed(data)
                 sent += len(data)
             self.fed += len(frame)
             after = self.screen.cells
-            cost = vt.floor_bytes(before, after, cursor, pen, eight, self.screen.bce)
-            floor += cost
-            if before != after:
-                naive += vt.full_repaint_bytes(after, eight)
-        return {"bytes": sent, "floor": floor, "naive": naive, "frames": len(frames)}
+            changed = [(r, c) for r, (old, new) in enumerate(zip(before, after)) if old != new
+                       for c in range(len(new)) if old[c] != new[c]]
+            tick = bool(changed) and len({r for r, _ in changed}) == 1 and (
+                max(c for _, c in changed) - min(c for _, c in changed) < 8)
+            kept.append({
+                "bytes": sent,
+                "floor": vt.floor_bytes(before, after, cursor, pen, eight, self.screen.bce),
+                "naive": vt.full_repaint_bytes(after, eight) if changed else 0,
+                "tick": tick or not changed,
+                "start": frame[0][0],
+                "end": frame[-1][0],
+            })
+        while len(kept) > 1 and kept[-1]["tick"]:
+            kept.pop()
+        return {
+            "bytes": sum(f["bytes"] for f in kept),
+            "floor": sum(f["floor"] for f in kept),
+            "naive": sum(f["naive"] for f in kept),
+            "frames": len(kept),
+            "start": kept[0]["start"] if kept else None,
+            "end": kept[-1]["end"] if kept else None,
+        }
 
     # --- the process ---------------------------------------------------------
     def cpu(self):
