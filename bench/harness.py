@@ -150,7 +150,7 @@ def tour(build, setting, index):
         # Clock ticks at the menu.
         start = s.count()
         time.sleep(4.6)
-        ticks = [sum(len(d) for _, d in frame) for frame in s.frames(start)]
+        ticks = tick_bytes(s, start)
         s.feed()
         # One help page (H, then Enter shows page 1).
         respond(s, "H", quiet_s=0.1)
@@ -182,13 +182,27 @@ def tour(build, setting, index):
     return {"changes": changes, "ticks": ticks, "pauses": pauses}
 
 
+def tick_bytes(session, start):
+    """Bytes of each clock tick from chunk `start` on: frames less than 0.3 s
+    apart count as one tick."""
+    ticks, last = [], None
+    for frame in session.frames(start):
+        size = sum(len(d) for _, d in frame)
+        if last is not None and frame[0][0] - last < 0.3:
+            ticks[-1] += size
+        else:
+            ticks.append(size)
+        last = frame[-1][0]
+    return ticks
+
+
 def ticks_only(build, setting, term, index):
     s = build.program(f"ticks{setting}-{term}-{index}", setting, term=term)
     try:
         start_at_menu(s)
         start = s.count()
         time.sleep(4.6)
-        return [sum(len(d) for _, d in frame) for frame in s.frames(start)]
+        return tick_bytes(s, start)
     finally:
         s.close()
 
@@ -387,20 +401,20 @@ def exec_times(build, setting, index):
                 s.screen.feed(data)
             s.fed += len(frame)
             if first is None and s.screen.text().strip():
-                first = frame[-1][0] - s.started
-        menu = s.last_time() - s.started
-        return s.frames(0)[0][-1][0] - s.started, first, menu
+                first = frame[-1][0] - s.exec_time
+        menu = s.last_time() - s.exec_time
+        return s.frames(0)[0][-1][0] - s.exec_time, first, menu
     finally:
         s.close()
 
 
 def harness_exec_s(index):
-    """What the harness itself adds: fork, exec and the first byte of a
-    program that only writes one."""
+    """What exec itself costs: exec to the first byte of a program that only
+    writes one."""
     s = Session(["/bin/echo", "x"])
     try:
         s.wait_quiet(0, 5, since=s.started)
-        return s.frames(0)[0][0][0] - s.started
+        return s.frames(0)[0][0][0] - s.exec_time
     finally:
         s.close()
 
@@ -671,7 +685,7 @@ def main():
         designed = designed_opening_s(setting)
         table.add(f"exec to first frame, {names[setting]}", "< 5 ms", spread([r[0] for r in runs], 1000, 2) + " ms",
                   f"first visible content {spread([r[1] for r in runs], 1000, 1)} ms; "
-                  f"/bin/echo's first byte {spread(harness_s, 1000, 2)} ms", "–",
+                  f"exec of /bin/echo to its byte {spread(harness_s, 1000, 2)} ms", "–",
                   median([r[0] for r in runs]) < 0.005)
         menu_s = [r[2] for r in runs]
         table.add(f"exec to the menu, opening pauses cut by a key, {names[setting]}", "report",

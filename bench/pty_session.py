@@ -33,18 +33,25 @@ class Session:
         env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("TMUX", None)
         env.pop("STY", None)
+        stamp_read, stamp_write = os.pipe()
         self.started = now()
         pid, fd = pty.fork()
         if pid == 0:  # the child: the pty is its terminal
             try:
+                os.close(stamp_read)
                 fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
                 if cwd:
                     os.chdir(cwd)
+                os.write(stamp_write, struct.pack("d", now()))  # the moment of exec
                 os.execvpe(argv[0], argv, env)
             finally:
                 os._exit(127)
         self.pid = pid
         self.fd = fd
+        os.close(stamp_write)
+        stamp = os.read(stamp_read, 8)
+        os.close(stamp_read)
+        self.exec_time = struct.unpack("d", stamp)[0] if len(stamp) == 8 else self.started
         self.chunks = []  # (arrival time, bytes)
         self.lock = threading.Lock()
         self.eof = False
