@@ -15,7 +15,6 @@ import sys
 import tempfile
 import time
 
-import pty_session
 from pty_session import Session
 
 PROMPT = "Please enter the number of your selection ?"
@@ -106,9 +105,8 @@ def back_to_menu(session, keys):
         if key:
             respond(session, key, quiet_s=0.05)
     for _ in range(12):
-        if session.wait_text(PROMPT, 0.6, quiet_s=0.05) and session.screen.row >= 0:
-            text = session.text()
-            if PROMPT in text and QUESTION not in text:
+        if session.wait_text(PROMPT, 0.6, quiet_s=0.05):
+            if QUESTION not in session.text():
                 session.wait_quiet(QUIET_S)
                 return
         respond(session, " ", quiet_s=0.05)
@@ -336,7 +334,7 @@ def latency_run(build, setting, index, typing_samples):
             keys = text_keys if setting == 9 else graphics_keys
             for key in keys:
                 timed("menu keys (first key, Enter)", key)
-            value = timed("menu keys (first key, Enter)", "\r", quiet_s=0.1 if label[0] != "H" else 0.1)
+            value = timed("menu keys (first key, Enter)", "\r", quiet_s=0.1)
             per_entry[label] = value
             if label.startswith("H"):
                 for _ in range(4):
@@ -368,8 +366,7 @@ def latency_run(build, setting, index, typing_samples):
             back_to_menu(s, after)
         # Help entered and paged a few more times.
         for _ in range(4):
-            for key in "H":
-                timed("menu keys (first key, Enter)", key)
+            timed("menu keys (first key, Enter)", "H")
             timed("entering and paging help", "\r", quiet_s=0.1)
             for _ in range(4):
                 if PROMPT in s.text():

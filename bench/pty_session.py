@@ -188,17 +188,21 @@ class Session:
 
     # --- the process ---------------------------------------------------------
     def cpu(self):
-        """(CPU seconds, times scheduled in) over all the process's threads."""
-        cpu_ns = runs = 0
+        """(CPU seconds, wake-ups) over all the process's threads: the CPU
+        time from schedstat, the wake-ups as voluntary context switches (each
+        one a block that a wake-up ends; preemption does not count)."""
+        cpu_ns = wakes = 0
         try:
             for task in os.listdir(f"/proc/{self.pid}/task"):
                 with open(f"/proc/{self.pid}/task/{task}/schedstat") as f:
-                    fields = f.read().split()
-                cpu_ns += int(fields[0])
-                runs += int(fields[2])
+                    cpu_ns += int(f.read().split()[0])
+                with open(f"/proc/{self.pid}/task/{task}/status") as f:
+                    for line in f:
+                        if line.startswith("voluntary_ctxt_switches:"):
+                            wakes += int(line.split()[1])
         except OSError:
             pass
-        return cpu_ns / 1e9, runs
+        return cpu_ns / 1e9, wakes
 
     def peak_kb(self):
         """The most resident memory the program has had (VmHWM), in KB."""
