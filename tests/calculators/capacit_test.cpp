@@ -102,7 +102,7 @@ const std::vector<WorkedExample>& WorkedExamples() {
         {9, 4, "Please enter the Dielectric Constant"},
         {10, 4, "Insulation of Wire and Air In Wire Spacing Interpolated? 2"},
         {11, 4, "Please enter the number of turns? 500"},
-        {13, 4, "These Variables = 5.208333E-04 microfarads"}}},
+        {13, 4, "These Variables = 2.083333E-03 microfarads"}}},
   };
   return examples;
 }
@@ -144,6 +144,24 @@ TEST(CapacitanceScreen, AnyKeyButYesDeclines) {
 TEST(CapacitanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
   ExpectNotAnOptionThenSubMenu(CapacitanceScreen, {"0", "x", " "}, '9', 30,
                                {{3, 28, "Capacitance Calculations"}});
+}
+
+// The same secondary with thicker insulation: the distributed capacitance
+// grows in step with the dielectric constant.
+TEST(CapacitanceScreen, SecondaryCapacitanceGrowsWithTheDielectricConstant) {
+  const struct {
+    std::string dielectric;
+    std::string result;
+  } cases[] = {
+      {"1", "These Variables = 1.041667E-03 microfarads"},
+      {"2", "These Variables = 2.083333E-03 microfarads"},
+      {"4", "These Variables = 4.166666E-03 microfarads"},
+  };
+  for (const auto& each : cases) {
+    ExpectWorkedExamples(
+        CapacitanceScreen,
+        {{'8', {".05", "30", ".2", each.dielectric, "500"}, {{13, 4, each.result}}}});
+  }
 }
 
 TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeGoToTheErrorTrap) {
