@@ -64,6 +64,16 @@ AfterEntry EndProgram(ShellState& state) {
   return AfterEntry::kEndProgram;
 }
 
+// The help pages with the numbers of the menu they were asked from.
+AfterEntry Help(ShellState& state) {
+  if (state.display_mode == kColourDisplay) {
+    TextMenuHelpPages(state.console);
+  } else {
+    HelpPages(state.console);
+  }
+  return AfterEntry::kMenu;
+}
+
 AfterEntry TitlePicture(ShellState& state) {
   if (state.display_mode != kColourDisplay && state.display_mode != 2) return AfterEntry::kMenu;
   DrawTitlePicture(state);
@@ -93,7 +103,7 @@ constexpr std::array kEntries = {
     MenuEntry{18, 18, "Designs of working Tesla coils", ToMenuWithModeSwitch<DesignsScreen>},
     MenuEntry{19, 19, "Hints", ToMenu<HintsPages>},
     MenuEntry{20, 20, "Title picture", TitlePicture, false, true},
-    MenuEntry{kHelpNumber, kHelpNumber, "Help", ToMenu<HelpPages>, false, true},
+    MenuEntry{kHelpNumber, kHelpNumber, "Help", Help, false, true},
 };
 
 }  // namespace

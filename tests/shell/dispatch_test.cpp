@@ -111,6 +111,15 @@ TEST_F(DispatchTest, SettingTwelveRedrawsTheMenuForTheTitlePicture) {
   }
 }
 
+TEST_F(DispatchTest, HelpGivesLengthOfWireTheGraphicsMenusNumber) {
+  useSetting("2\r\n");
+  typeAtMenu("H\r");
+  typeAtMenu("x", 5);
+  run();
+  EXPECT_TRUE(showed("10) Length of Wire - Determine length of wire needed to wrap a given"));
+  EXPECT_FALSE(showed("11) Length of Wire"));
+}
+
 struct Ending {
   const char* setting;
   int mode;

@@ -150,6 +150,16 @@ TEST_F(TextMenuTest, CalculationsRunInYellowOnBlueAtSixHundredFortyByThreeHundre
   EXPECT_EQ(model.shownColour(0), 1);
 }
 
+// Help names the entries by this menu's numbers: Length of Wire is 11
+// here (10 ends the program).
+TEST_F(TextMenuTest, HelpGivesLengthOfWireThisMenusNumber) {
+  typeAtMenu("H\r");
+  typeAtMenu("x", 5);
+  run();
+  EXPECT_TRUE(showed("11) Length of Wire - Determine length of wire needed to wrap a given"));
+  EXPECT_FALSE(showed("10) Length of Wire"));
+}
+
 TEST_F(TextMenuTest, TenShowsTheEndScreensAndEndsAtAKey) {
   typeAtMenu("10\r");
   typeAtMenu("x", 600);
