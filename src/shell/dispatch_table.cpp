@@ -58,7 +58,6 @@ AfterEntry LcProductTable(ShellState& state) {
 }
 
 AfterEntry EndProgram(ShellState& state) {
-  if (!EndsProgram(state.display_mode)) return AfterEntry::kShowMenuAgain;
   if (state.display_mode == kColourDisplay) state.console.setColours(7, 0);
   ProgramEnd(state);
   return AfterEntry::kEndProgram;
@@ -74,8 +73,8 @@ AfterEntry Help(ShellState& state) {
   return AfterEntry::kMenu;
 }
 
+// The title picture of start-up, whatever the display setting.
 AfterEntry TitlePicture(ShellState& state) {
-  if (state.display_mode != kColourDisplay && state.display_mode != 2) return AfterEntry::kMenu;
   DrawTitlePicture(state);
   state.console.pause(kTitlePictureSeconds);
   return AfterEntry::kMenuWithModeSwitch;

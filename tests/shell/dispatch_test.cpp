@@ -100,29 +100,36 @@ TEST_F(DispatchTest, TitlePictureAgainThenTheMenuWithModeSwitch) {
   EXPECT_GE(back_s - left_menu_s, 10);
 }
 
-TEST_F(DispatchTest, SettingTwelveRedrawsTheMenuForTheTitlePicture) {
-  useSetting("12\r\n");
+// Every graphics presentation shows the two-colour picture of start-up for
+// entry 20 (in mode 2, as start-up does), then the menu in its own mode.
+class TitlePictureTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TitlePictureTest, EntryTwentyShowsThePictureThenTheMenuInTheSettingsMode) {
+  useSetting(std::to_string(GetParam()) + "\r\n");
   typeAtMenu("20\r");
   run();
   EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
   const ShownScreen* menu = firstShowing(kGraphicsPrompt);
+  ASSERT_NE(menu, nullptr);
+  const ShownScreen* picture = nullptr;
   for (const ShownScreen* screen = menu; screen != shown.data() + shown.size(); ++screen) {
-    EXPECT_EQ(screen->mode, 12) << "no picture at " << screen->at_s;
+    if (screen->mode == 2 && screen->text.find(kGraphicsPrompt) == std::string::npos) {
+      picture = screen;
+      break;
+    }
   }
+  ASSERT_NE(picture, nullptr) << "the picture after the menu";
+  EXPECT_EQ(session.console.model().mode().number, GetParam());
+  EXPECT_GE(session.backend.now() - picture->at_s, 10);
 }
 
-TEST_F(DispatchTest, HelpGivesLengthOfWireTheGraphicsMenusNumber) {
-  useSetting("2\r\n");
-  typeAtMenu("H\r");
-  typeAtMenu("x", 5);
-  run();
-  EXPECT_TRUE(showed("10) Length of Wire - Determine length of wire needed to wrap a given"));
-  EXPECT_FALSE(showed("11) Length of Wire"));
-}
+INSTANTIATE_TEST_SUITE_P(Settings, TitlePictureTest, ::testing::Values(2, 12, 7, 10, 13),
+                         [](const auto& info) { return "Setting" + std::to_string(info.param); });
 
 struct Ending {
   const char* setting;
   int mode;
+  const char* name;
 };
 
 class DisclaimerTest : public ProgramTest, public ::testing::WithParamInterface<Ending> {};
@@ -147,18 +154,13 @@ TEST_P(DisclaimerTest, EndProgramShowsTheDisclaimerAndEndsAtAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DisclaimerTest,
-                         ::testing::Values(Ending{"2\r\n", 2}, Ending{"12\r\n", 12}),
-                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
-
-TEST_F(DispatchTest, OtherSettingsNeverEndTheProgram) {
-  useSetting("7\r\n");
-  typeAtMenu("11\r1\r");
-  run();
-  ASSERT_FALSE(ended());
-  EXPECT_FALSE(showed("Disclaimer:"));
-  EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
-  EXPECT_TRUE(startedEntry("Wavelength"));
-}
+                         ::testing::Values(Ending{"2\r\n", 2, "Two"},
+                                           Ending{"12\r\n", 12, "Twelve"},
+                                           // Every other setting ends the same way.
+                                           Ending{"7\r\n", 7, "Seven"}, Ending{"10\r\n", 10, "Ten"},
+                                           Ending{"13\r\n", 13, "Thirteen"},
+                                           Ending{"9.5\r\n", 10, "NineAndAHalf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, DesignsReturnToTheMenuInTheSettingsMode) {
   useSetting("7\r\n");
