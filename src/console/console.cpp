@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
 #include "console/number_format.h"
+#include "display/bitmap_font.h"
 
 namespace arcwinder {
 namespace {
@@ -279,7 +279,15 @@ bool Console::waitForKeyFor(double seconds) {
 
 void Console::delay(double seconds) {
   present();
-  if (seconds > 0) backend_.sleepUntil(backend_.monotonicSeconds() + seconds);
+  // Delays that follow each other (the steps of a transition effect) run to
+  // deadlines: each ends at the first one's start plus the sum of the delays
+  // so far, so the time spent drawing between them is absorbed instead of
+  // added. A delay that comes well after the last deadline starts afresh.
+  constexpr double kLongestDrawingGap_s = 0.25;
+  const double now_s = backend_.monotonicSeconds();
+  if (!(now_s <= delay_deadline_s_ + kLongestDrawingGap_s)) delay_deadline_s_ = now_s;
+  if (seconds > 0) delay_deadline_s_ += seconds;
+  if (delay_deadline_s_ > now_s) backend_.sleepUntil(delay_deadline_s_);
 }
 
 void Console::present() {

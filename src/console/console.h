@@ -51,6 +51,8 @@ class Console {
   // the key; for loops that would otherwise poll (the menu clock).
   bool waitForKeyFor(double seconds);
   // Waits `seconds` of real time, whatever keys are pressed (effect pacing).
+  // Consecutive delays keep to one schedule, so drawing between them does
+  // not make them longer.
   void delay(double seconds);
   // Sends what changed to the screen now; waits do this by themselves.
   void present();
@@ -72,6 +74,8 @@ class Console {
   int foreground_ = 7;
   int background_ = 0;
   bool wrapped_ = false;  // the last character written moved the cursor to a new row
+  // Where the current run of delays ends (monotonic seconds).
+  double delay_deadline_s_ = -1e300;
 };
 
 // The number that a text begins with (blanks ignored, sign, E/D exponents,
