@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/failure.h"
 
 namespace arcwinder {
 
@@ -17,6 +18,15 @@ void PrintAt(Console& console, int row, int column, std::string_view text);
 // Moves the cursor to (row, column) and asks for one value; returns the typed
 // item as text.
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt);
+
+// Blanks a whole row in the current colours; the cursor goes to its start.
+void ClearRow(Console& console, int row);
+
+// An overflow or a division by zero inside a calculation: shows its notice
+// where the result would go (the row below what the screen has printed,
+// row 12 at the earliest) and returns true. Any other failure returns false
+// and goes on to the error screen.
+bool ShowArithmeticNotice(Console& console, const Failure& failure);
 
 // A typed answer as the single-precision value a screen stores.
 float EnteredValue(std::string_view answer);

@@ -105,6 +105,19 @@ constexpr std::array kEntries = {
     MenuEntry{kHelpNumber, kHelpNumber, "Help", Help, false, true},
 };
 
+// Runs the entry's screen once. In a calculation the menu asks the closing
+// question for, an overflow or a division by zero shows its notice in place
+// of the result, and the question follows as after one.
+AfterEntry RunEntry(ShellState& state, const MenuEntry& entry) {
+  if (!entry.asks_another) return entry.run(state);
+  try {
+    return entry.run(state);
+  } catch (const Failure& failure) {
+    if (!ShowArithmeticNotice(state.console, failure)) throw;
+    return AfterEntry::kMenu;
+  }
+}
+
 }  // namespace
 
 const MenuEntry* FindEntry(const Selection& selection, MenuPresentation presentation) {
@@ -127,9 +140,9 @@ AfterEntry Dispatch(ShellState& state, const Selection& selection, MenuPresentat
     console.clearScreen();
     console.setColours(14, 1);
   }
-  AfterEntry after = entry->run(state);
+  AfterEntry after = RunEntry(state, *entry);
   if (entry->asks_another) {
-    while (AskAnother(console)) after = entry->run(state);
+    while (AskAnother(console)) after = RunEntry(state, *entry);
   }
   // The data files a screen reads are closed by the screen itself, so
   // nothing is left open here.

@@ -13,7 +13,7 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectOtherKeysDecline;
 using testing::ExpectRefusedAnswersRestart;
@@ -164,14 +164,14 @@ TEST(CapacitanceScreen, SecondaryCapacitanceGrowsWithTheDielectricConstant) {
   }
 }
 
-TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeGoToTheErrorTrap) {
-  ExpectErrorTrap(CapacitanceScreen,
-                  {
-                      // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
-                      {Keys('1', {"1", "1E30", "1", "1E30"}), failure::kOverflow},
-                      // 1E-40 microfarads is 0 farads in single precision.
-                      {Keys('5', {"60", "1E-40"}), failure::kDivisionByZero},
-                  });
+TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(CapacitanceScreen,
+                         {
+                             // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
+                             {Keys('1', {"1", "1E30", "1", "1E30"}), failure::kOverflow, 12},
+                             // 1E-40 microfarads is 0 farads in single precision.
+                             {Keys('5', {"60", "1E-40"}), failure::kDivisionByZero, 12},
+                         });
 }
 
 }  // namespace

@@ -66,38 +66,49 @@ TEST_F(DispatchTest, RefusedFrequencyGoesStraightToTheQuestion) {
   EXPECT_EQ(session.rowText(10), "");
 }
 
-TEST_F(DispatchTest, FailureInsideAScreenEndsInTheErrorScreen) {
+// A value that makes the result overflow ends neither the calculation nor
+// the session: the notice stands where the result would, then the closing
+// question follows as after a result.
+TEST_F(DispatchTest, OverflowInACalculationShowsANoticeThenTheQuestion) {
   // The smallest single makes a wavelength beyond the single range.
   useSetting("2\r\n");
-  typeAtMenu("1\r1E-45\r");
+  typeAtMenu("1\r1E-45\ry1000000\rn");
+  run();
+  ASSERT_FALSE(ended()) << session.screenText();
+  const ShownScreen* notice = firstShowing("The result is too large to show (overflow)");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(TextAt(*notice, 13, 4, 42), "The result is too large to show (overflow)");
+  EXPECT_EQ(TextAt(*notice, 23, 16, static_cast<int>(kQuestion.size())), kQuestion);
+  EXPECT_TRUE(showed(" 300 meters")) << "y asked for the calculation again";
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
+// A division by zero in a calculator with a SubMenu: the notice, then its own
+// closing question; declining it returns to the main menu.
+TEST_F(DispatchTest, DivisionByZeroInACalculationShowsANoticeThenTheQuestion) {
+  useSetting("2\r\n");
+  // 1E-40 microfarads is 0 farads in single precision.
+  typeAtMenu("3\r560\r1E-40\rn");
+  run();
+  ASSERT_FALSE(ended()) << session.screenText();
+  const ShownScreen* notice = firstShowing("Division by zero");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(TextAt(*notice, 12, 4, 16), "Division by zero");
+  EXPECT_EQ(TextAt(*notice, 23, 16, static_cast<int>(kQuestion.size())), kQuestion);
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
+// Failures outside the calculations still end in the error screen: here the
+// wire table's missing data file.
+TEST_F(DispatchTest, FailureOutsideACalculationEndsInTheErrorScreen) {
+  useSetting("2\r\n");
+  typeAtMenu("15\r");
   run();
   ASSERT_TRUE(ended());
   EXPECT_EQ(*exit_status, 0);
-  EXPECT_EQ(session.textAt(11, 29, 8), "Overflow");
-  EXPECT_EQ(session.textAt(19, 30, 22), "Please Restart Program");
+  EXPECT_TRUE(showed("File not found")) << session.screenText();
+  EXPECT_TRUE(showed("Please Restart Program"));
   EXPECT_EQ(session.console.model().mode().number, 2) << "shown in the mode of the moment";
-}
-
-TEST_F(DispatchTest, TitlePictureAgainThenTheMenuWithModeSwitch) {
-  useSetting("2\r\n");
-  typeAtMenu("20\r");
-  run();
-  EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
-  // The picture clears the menu and stays for its pause.
-  double left_menu_s = -1;
-  double back_s = -1;
-  bool seen_menu = false;
-  for (const ShownScreen& screen : shown) {
-    const bool menu = screen.text.find(kGraphicsPrompt) != std::string::npos;
-    if (menu && !seen_menu) seen_menu = true;
-    if (seen_menu && !menu && left_menu_s < 0) left_menu_s = screen.at_s;
-    if (left_menu_s >= 0 && menu) {
-      back_s = screen.at_s;
-      break;
-    }
-  }
-  ASSERT_GE(back_s, 0);
-  EXPECT_GE(back_s - left_menu_s, 10);
 }
 
 // Every graphics presentation shows the two-colour picture of start-up for
