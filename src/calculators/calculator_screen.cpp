@@ -15,6 +15,13 @@ void PrintAt(Console& console, int row, int column, std::string_view text) {
   console.printText(text);
 }
 
+namespace {
+
+constexpr int kRedoRow = 22;
+constexpr std::string_view kRedoFromStart = "Redo from start";
+
+}  // namespace
+
 void ClearRow(Console& console, int row) {
   console.setCursor(row, 1);
   // A character in the last column of the bottom row would scroll the
@@ -25,8 +32,20 @@ void ClearRow(Console& console, int row) {
 }
 
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt) {
-  console.setCursor(row, column);
-  return console.promptLine(prompt);
+  bool redo_shown = false;
+  for (;;) {
+    ClearRow(console, row);
+    console.setCursor(row, column);
+    TypedAnswer answer = console.askOnce(prompt);
+    if (answer.end == AnswerEnd::kItem) {
+      if (redo_shown) ClearRow(console, kRedoRow);
+      // The next prompt, or the results, go on from the row below.
+      console.setCursor(row < console.model().rows() ? row + 1 : row, 1);
+      return std::move(answer.item);
+    }
+    PrintAt(console, kRedoRow, 4, kRedoFromStart);
+    redo_shown = true;
+  }
 }
 
 bool ShowArithmeticNotice(Console& console, const Failure& failure) {

@@ -15,8 +15,10 @@ namespace arcwinder {
 // staying behind it.
 void PrintAt(Console& console, int row, int column, std::string_view text);
 
-// Moves the cursor to (row, column) and asks for one value; returns the typed
-// item as text.
+// Clears `row` and asks for one value at (row, column); returns the typed
+// item as text. An answer with more after its item (a comma and another
+// value) is asked again at the same place, with "Redo from start" shown on
+// row 22 until an answer is taken.
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt);
 
 // Blanks a whole row in the current colours; the cursor goes to its start.

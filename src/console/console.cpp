@@ -224,35 +224,41 @@ void Console::printPicture(std::string_view picture, double value, bool end_line
 
 std::string Console::promptLine(std::string_view prompt) {
   for (;;) {
-    printText(prompt);
-    printText("? ");
-    const bool was_visible = model_.cursorVisible();
-    model_.setCursorVisible(true);
-    std::string line;
-    for (std::string key = waitKey(); key != std::string(1, kEnter); key = waitKey()) {
-      if (key == std::string(1, kBackspace)) {
-        if (line.empty()) continue;
-        line.pop_back();
-        int row = model_.cursorRow();
-        int column = model_.cursorColumn() - 1;
-        if (column < 1) {
-          column = kTextColumns;
-          row = row > 1 ? row - 1 : 1;
-        }
-        writeCharacter(row, column, ' ');
-        model_.setCursor(row, column);
-        wrapped_ = false;
-      } else if (Printable(key) && line.size() < kLongestTypedLine) {
-        line += key;
-        putCharacter(static_cast<uint8_t>(key[0]));
-      }
-    }
-    model_.setCursorVisible(was_visible);
-    newLine();
-    const LineItem item = TakeItem(line);
-    if (!item.more_follows) return item.text;
+    const TypedAnswer answer = askOnce(prompt);
+    if (answer.end == AnswerEnd::kItem) return answer.item;
     printLine("Redo from start");
   }
+}
+
+TypedAnswer Console::askOnce(std::string_view prompt) {
+  printText(prompt);
+  printText("? ");
+  const bool was_visible = model_.cursorVisible();
+  model_.setCursorVisible(true);
+  std::string line;
+  for (std::string key = waitKey(); key != std::string(1, kEnter); key = waitKey()) {
+    if (key == std::string(1, kBackspace)) {
+      if (line.empty()) continue;
+      line.pop_back();
+      int row = model_.cursorRow();
+      int column = model_.cursorColumn() - 1;
+      if (column < 1) {
+        column = kTextColumns;
+        row = row > 1 ? row - 1 : 1;
+      }
+      writeCharacter(row, column, ' ');
+      model_.setCursor(row, column);
+      wrapped_ = false;
+    } else if (Printable(key) && line.size() < kLongestTypedLine) {
+      line += key;
+      putCharacter(static_cast<uint8_t>(key[0]));
+    }
+  }
+  model_.setCursorVisible(was_visible);
+  newLine();
+  LineItem item = TakeItem(line);
+  return TypedAnswer{std::move(item.text),
+                     item.more_follows ? AnswerEnd::kMoreFollows : AnswerEnd::kItem};
 }
 
 std::string Console::waitKey() {

@@ -10,6 +10,15 @@
 
 namespace arcwinder {
 
+// How a typed answer ended: a single item, or an item with more after it (a
+// comma and another value).
+enum class AnswerEnd { kItem, kMoreFollows };
+
+struct TypedAnswer {
+  std::string item;
+  AnswerEnd end = AnswerEnd::kItem;
+};
+
 // The text console every screen talks through: modes, cursor, colours,
 // printing, prompted input, key reads, pauses and the time of day. Rows and
 // columns are 1-based; text is code page 437. Operations outside their range
@@ -38,6 +47,10 @@ class Console {
   void printPicture(std::string_view picture, double value, bool end_line = false);
 
   std::string promptLine(std::string_view prompt);
+  // One round of promptLine for screens that handle a refused line
+  // themselves: the prompt and "? ", one typed line, its item and how it
+  // ended; the cursor then goes to column 1 of the next row.
+  TypedAnswer askOnce(std::string_view prompt);
   std::string waitKey();
   std::string pollKey();
   void pause(int seconds);

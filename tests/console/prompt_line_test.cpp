@@ -78,6 +78,30 @@ TEST(PromptLine, KeysWithoutACharacterAreIgnored) {
   EXPECT_EQ(session.rowText(1), "N? 5");
 }
 
+// One round of the prompt for screens that handle a refused line
+// themselves: how the line ended.
+TEST(AskOnce, ReportsHowTheLineEnded) {
+  const struct {
+    const char* keys;
+    const char* item;
+    AnswerEnd end;
+  } cases[] = {
+      {"60\r", "60", AnswerEnd::kItem},
+      {"1,5\r", "1", AnswerEnd::kMoreFollows},
+      {"\"1,5\"\r", "1,5", AnswerEnd::kItem},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession session;
+    session.console.setCursor(6, 4);
+    session.backend.type(c.keys);
+    const TypedAnswer answer = session.console.askOnce("Value");
+    EXPECT_EQ(answer.item, c.item) << c.keys;
+    EXPECT_EQ(answer.end, c.end) << c.keys;
+    EXPECT_EQ(session.console.model().cursorRow(), 7) << c.keys;
+    EXPECT_EQ(session.backend.keysLeft(), 0u) << c.keys;
+  }
+}
+
 TEST(PromptLine, LineIsCappedAt255Characters) {
   ScriptedSession session;
   session.backend.type(std::string(300, 'x') + "\r");
