@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kRedoRow = 22;
 constexpr std::string_view kRedoFromStart = "Redo from start";
+constexpr char kEscapeKey = 27;
 
 }  // namespace
 
@@ -36,7 +37,8 @@ std::string PromptAt(Console& console, int row, int column, std::string_view pro
   for (;;) {
     ClearRow(console, row);
     console.setCursor(row, column);
-    TypedAnswer answer = console.askOnce(prompt);
+    TypedAnswer answer = console.askOnce(prompt, /*escape_leaves=*/true);
+    if (answer.end == AnswerEnd::kEscape) throw LeaveForMainMenu{};
     if (answer.end == AnswerEnd::kItem) {
       if (redo_shown) ClearRow(console, kRedoRow);
       // The next prompt, or the results, go on from the row below.
@@ -99,7 +101,9 @@ int SubMenu(Console& console, int heading_row, int heading_column, std::string_v
   }
   console.setCursor(23, 20);
   console.printLine(selection_prompt);
-  return RoundToInt16(parseNumber(console.waitKey()));
+  const std::string key = console.waitKey();
+  if (key == std::string(1, kEscapeKey)) throw LeaveForMainMenu{};
+  return RoundToInt16(parseNumber(key));
 }
 
 void NotAnOption(Console& console) {

@@ -15,10 +15,15 @@ namespace arcwinder {
 // staying behind it.
 void PrintAt(Console& console, int row, int column, std::string_view text);
 
+// Thrown when the user presses Escape at a calculator's prompt or SubMenu:
+// the main menu catches it and is drawn afresh, as after a declined closing
+// question. It is not a Failure: nothing went wrong.
+struct LeaveForMainMenu {};
+
 // Clears `row` and asks for one value at (row, column); returns the typed
 // item as text. An answer with more after its item (a comma and another
 // value) is asked again at the same place, with "Redo from start" shown on
-// row 22 until an answer is taken.
+// row 22 until an answer is taken. Escape throws LeaveForMainMenu.
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt);
 
 // Blanks a whole row in the current colours; the cursor goes to its start.

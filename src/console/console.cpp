@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kLongestTypedLine = 255;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
+constexpr char kEscape = 27;
 
 void Refuse() {
   throw Failure(failure::kIllegalFunctionCall);
@@ -224,19 +225,24 @@ void Console::printPicture(std::string_view picture, double value, bool end_line
 
 std::string Console::promptLine(std::string_view prompt) {
   for (;;) {
-    const TypedAnswer answer = askOnce(prompt);
+    const TypedAnswer answer = askOnce(prompt, /*escape_leaves=*/false);
     if (answer.end == AnswerEnd::kItem) return answer.item;
     printLine("Redo from start");
   }
 }
 
-TypedAnswer Console::askOnce(std::string_view prompt) {
+TypedAnswer Console::askOnce(std::string_view prompt, bool escape_leaves) {
   printText(prompt);
   printText("? ");
   const bool was_visible = model_.cursorVisible();
   model_.setCursorVisible(true);
   std::string line;
+  bool escaped = false;
   for (std::string key = waitKey(); key != std::string(1, kEnter); key = waitKey()) {
+    if (escape_leaves && key == std::string(1, kEscape)) {
+      escaped = true;
+      break;
+    }
     if (key == std::string(1, kBackspace)) {
       if (line.empty()) continue;
       line.pop_back();
@@ -256,6 +262,7 @@ TypedAnswer Console::askOnce(std::string_view prompt) {
   }
   model_.setCursorVisible(was_visible);
   newLine();
+  if (escaped) return TypedAnswer{{}, AnswerEnd::kEscape};
   LineItem item = TakeItem(line);
   return TypedAnswer{std::move(item.text),
                      item.more_follows ? AnswerEnd::kMoreFollows : AnswerEnd::kItem};

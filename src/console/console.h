@@ -10,9 +10,9 @@
 
 namespace arcwinder {
 
-// How a typed answer ended: a single item, or an item with more after it (a
-// comma and another value).
-enum class AnswerEnd { kItem, kMoreFollows };
+// How a typed answer ended: a single item, an item with more after it (a
+// comma and another value), or Escape.
+enum class AnswerEnd { kItem, kMoreFollows, kEscape };
 
 struct TypedAnswer {
   std::string item;
@@ -49,8 +49,9 @@ class Console {
   std::string promptLine(std::string_view prompt);
   // One round of promptLine for screens that handle a refused line
   // themselves: the prompt and "? ", one typed line, its item and how it
-  // ended; the cursor then goes to column 1 of the next row.
-  TypedAnswer askOnce(std::string_view prompt);
+  // ended; the cursor then goes to column 1 of the next row. Escape ends the
+  // line at once when `escape_leaves`, and is ignored otherwise.
+  TypedAnswer askOnce(std::string_view prompt, bool escape_leaves);
   std::string waitKey();
   std::string pollKey();
   void pause(int seconds);

@@ -140,13 +140,19 @@ AfterEntry Dispatch(ShellState& state, const Selection& selection, MenuPresentat
     console.clearScreen();
     console.setColours(14, 1);
   }
-  AfterEntry after = RunEntry(state, *entry);
-  if (entry->asks_another) {
-    while (AskAnother(console)) after = RunEntry(state, *entry);
+  try {
+    AfterEntry after = RunEntry(state, *entry);
+    if (entry->asks_another) {
+      while (AskAnother(console)) after = RunEntry(state, *entry);
+    }
+    // The data files a screen reads are closed by the screen itself, so
+    // nothing is left open here.
+    return after;
+  } catch (const LeaveForMainMenu&) {
+    // Escape at a calculator's prompt or SubMenu: back to the menu, as after
+    // a declined closing question.
+    return AfterEntry::kMenu;
   }
-  // The data files a screen reads are closed by the screen itself, so
-  // nothing is left open here.
-  return after;
 }
 
 }  // namespace arcwinder

@@ -123,7 +123,7 @@ TEST(TimeConstantsScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
 }
 
 TEST(TimeConstantsScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
-  ExpectNotAnOptionThenSubMenu(TimeConstantsScreen, {"0", "4", "r", "\x1b"}, '3', 10,
+  ExpectNotAnOptionThenSubMenu(TimeConstantsScreen, {"0", "4", "r"}, '3', 10,
                                {{3, 22, "Time Constant Calulations"}});
 }
 

@@ -111,6 +111,49 @@ TEST_F(DispatchTest, FailureOutsideACalculationEndsInTheErrorScreen) {
   EXPECT_EQ(session.console.model().mode().number, 2) << "shown in the mode of the moment";
 }
 
+// Escape at a calculator's prompt or SubMenu returns to the main menu, as a
+// declined closing question does: no question, no result, the menu afresh.
+struct Leaving {
+  const char* name;
+  const char* keys;     // from the menu to the key before Escape
+  const char* started;  // the entry whose screen was started
+};
+
+class EscapeTest : public ProgramTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(EscapeTest, EscapeReturnsToTheMainMenu) {
+  useSetting("2\r\n");
+  typeAtMenu(std::string(GetParam().keys) + "\x1b");
+  run();
+  ASSERT_FALSE(ended()) << session.screenText();
+  EXPECT_TRUE(startedEntry(GetParam().started));
+  EXPECT_FALSE(showed(kQuestion));
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+  EXPECT_EQ(session.textAt(9, 4, 25), "1) Wavelength Calculation") << "the whole menu again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EscapeTest,
+    ::testing::Values(Leaving{"SubMenu", "3\r", "Capacitance"},
+                      Leaving{"FirstPromptOfASubMenuCalculation", "3\r1", "Capacitance"},
+                      Leaving{"LaterPromptWithTypedText", "3\r110\r1.5", "Capacitance"},
+                      Leaving{"AfterARefusedAnswer", "5\r1100\r1\r0\r5\r", "Time constants"},
+                      Leaving{"MenuSideCalculation", "7\r0.01\r", "Coil voltage"},
+                      Leaving{"Wavelength", "1\r", "Wavelength"},
+                      Leaving{"SubMenuAfterTheNotice", "3\r0", "Capacitance"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Escape stays an ordinary key elsewhere: at the closing question it declines
+// like any key but y.
+TEST_F(DispatchTest, EscapeAtTheClosingQuestionDeclinesIt) {
+  useSetting("2\r\n");
+  typeAtMenu("1\r1000000\r\x1b");
+  run();
+  EXPECT_TRUE(showed(" 300 meters"));
+  EXPECT_EQ(Appearances(shown, kQuestion), 1);
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
 // Every graphics presentation shows the two-colour picture of start-up for
 // entry 20 (in mode 2, as start-up does), then the menu in its own mode.
 class TitlePictureTest : public ProgramTest, public ::testing::WithParamInterface<int> {};

@@ -160,6 +160,15 @@ TEST_F(TextMenuTest, HelpGivesLengthOfWireThisMenusNumber) {
   EXPECT_FALSE(showed("10) Length of Wire"));
 }
 
+TEST_F(TextMenuTest, EscapeInACalculationReturnsToTheMenu) {
+  typeAtMenu("2\r12\x1b");
+  run();
+  EXPECT_TRUE(startedEntry("Inductance"));
+  EXPECT_FALSE(showed("Do you want to do another Calculation - y / N ?"));
+  ASSERT_TRUE(IsMenu(shown.back())) << session.screenText();
+  EXPECT_EQ(session.textAt(8, 14, 10), "03-07-1995");
+}
+
 TEST_F(TextMenuTest, TenShowsTheEndScreensAndEndsAtAKey) {
   typeAtMenu("10\r");
   typeAtMenu("x", 600);
