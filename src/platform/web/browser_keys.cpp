@@ -10,11 +10,10 @@ namespace {
 
 // Browser names of the keys that have no character, with their PC scan codes.
 constexpr std::array<std::pair<std::string_view, int>, 20> kScanCodes = {{
-    {"ArrowUp", 72}, {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77},
-    {"Home", 71},    {"End", 79},       {"PageUp", 73},    {"PageDown", 81},
-    {"Insert", 82},  {"Delete", 83},    {"F1", 59},        {"F2", 60},
-    {"F3", 61},      {"F4", 62},        {"F5", 63},        {"F6", 64},
-    {"F7", 65},      {"F8", 66},        {"F9", 67},        {"F10", 68},
+    {"ArrowUp", 72}, {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77}, {"Home", 71},
+    {"End", 79},     {"PageUp", 73},    {"PageDown", 81},  {"Insert", 82},     {"Delete", 83},
+    {"F1", 59},      {"F2", 60},        {"F3", 61},        {"F4", 62},         {"F5", 63},
+    {"F6", 64},      {"F7", 65},        {"F8", 66},        {"F9", 67},         {"F10", 68},
 }};
 
 // Browser names of the keys that give a control character.
@@ -29,7 +28,11 @@ constexpr std::array<std::pair<std::string_view, char>, 3> kControlKeys = {{
 char32_t SingleCharacter(std::string_view name) {
   if (name.empty()) return 0;
   const auto lead = static_cast<unsigned char>(name[0]);
-  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const size_t length = lead < 0x80    ? 1
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC0 ? 2
+                                       : 0;
   if (length == 0 || name.size() != length) return 0;
   if (length == 1) return lead;
   char32_t ch = lead & (0x7F >> length);

@@ -14,9 +14,8 @@ namespace {
 
 // Shows `height` rows of `width` RGBA pixels on the canvas, which takes that
 // size; the page scales it to the window by whole numbers.
-EM_JS(void, ShowOnCanvas, (const uint8_t* rgba, int width, int height), {
-  Module.arcwinderShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
-});
+EM_JS(void, ShowOnCanvas, (const uint8_t* rgba, int width, int height),
+      { Module.arcwinderShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 
 // Yields to the browser until a key arrives or `timeout_ms` have passed
 // (a negative timeout: no limit).
@@ -25,14 +24,15 @@ EM_JS(void, WaitForPageKey, (double timeout_ms), {
 });
 
 // Yields to the browser for `ms` milliseconds; keys keep arriving meanwhile.
-EM_JS(void, SleepOnPage, (double ms), {
-  Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); });
-});
+EM_JS(void, SleepOnPage, (double ms),
+      { Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); }); });
 
 EM_JS(void, ReadPageClock, (int* fields), {
   const now = new Date();
-  const values = [ now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
-                   now.getMinutes(), now.getSeconds(), Math.floor(now.getMilliseconds() / 10) ];
+  const values = [
+    now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
+    now.getSeconds(), Math.floor(now.getMilliseconds() / 10)
+  ];
   for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
 });
 
@@ -41,9 +41,9 @@ EM_JS(bool, PageKeyWaiting, (), { return Module.arcwinderKeys.length > 0; });
 
 // Takes the next key of the page's queue into `key` (at most two bytes);
 // returns its length, 0 when none waits.
-EM_JS(int, TakePageKey, (uint8_t* key), {
+EM_JS(int, TakePageKey, (uint8_t * key), {
   const next = Module.arcwinderKeys.shift();
-  if (next === undefined) return 0;
+  if (next == = undefined) return 0;
   HEAPU8.set(next, key);
   return next.length;
 });
@@ -147,11 +147,10 @@ LocalTime WebBackend::localTime() {
                      .hundredths = fields[6]};
   }
   // The virtual clock within the test's day (a test never runs past it).
-  const auto hundredths = static_cast<long long>(
-      std::floor((((kTestStart.hour * 60.0 + kTestStart.minute) * 60.0 + kTestStart.second) +
-                  virtual_now_s_) *
-                     100.0 +
-                 1e-6));
+  const auto hundredths = static_cast<long long>(std::floor(
+      (((kTestStart.hour * 60.0 + kTestStart.minute) * 60.0 + kTestStart.second) + virtual_now_s_) *
+          100.0 +
+      1e-6));
   LocalTime time = kTestStart;
   time.hour = static_cast<int>(hundredths / 360000 % 24);
   time.minute = static_cast<int>(hundredths / 6000 % 60);
