@@ -1,5 +1,3 @@
-#include "pictures/png_snapshot.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -7,9 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
+#include "display/bitmap_font.h"
 #include "pictures/pen_canvas.h"
+#include "png_file/png_file.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/file_port.h"
+
+namespace arcwinder {
+
+// The data files on the real file system. A name is looked up in each of the
+// port's directories in turn; the first that has it is the one opened. Only
+// plain files are the program's files: a folder, pipe or device under the
+// name is failure 75, and a named pipe cannot hold the program up.
+class PosixFilePort : public FilePort {
+ public:
+  // The current directory only, as the program reads its files today.
+  PosixFilePort();
+  // `directories` in the order they are searched; "" is the current one.
+  explicit PosixFilePort(std::vector<std::string> directories);
+
+  std::unique_ptr<OpenFile> open(const std::string& name) override;
+
+  const std::vector<std::string>& directories() const { return directories_; }
+  // The directories the last open looked in, in order, up to the one that
+  // had the name or gave the failure (all of them for a missing file).
+  const std::vector<std::string>& searched() const { return searched_; }
+
+ private:
+  std::vector<std::string> directories_;
+  std::vector<std::string> searched_;
+};
+
+// The error number for an operating-system reason (an errno value) that a
+// file could not be opened.
+int OpenFailureNumber(int os_error);
+
+// The error number for an operating-system reason that reading an open file
+// failed.
+int ReadFailureNumber(int os_error);
+
+}  // namespace arcwinder
