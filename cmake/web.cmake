@@ -25,7 +25,10 @@ foreach(visible IN ITEMS platform shell screens calculators reference pictures c
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/src/${visible} ${web_root}/${visible} SYMBOLIC)
 endforeach()
 
+# The web back end, and the platform's file port, which reads the page's
+# in-memory file system as it reads a disk.
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
+list(APPEND web_sources ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/posix_file_port.cpp)
 add_executable(arcwinder ${web_sources})
 target_include_directories(arcwinder PRIVATE ${web_root})
 target_link_libraries(arcwinder PRIVATE shell)

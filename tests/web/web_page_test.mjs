@@ -208,6 +208,21 @@ try {
       console.log(`ok   ${name}: ${canvas.width}x${canvas.height}, 0 differing pixels`);
     }
   }
+  // End Program, then a key at the end notice: the page says it has ended.
+  const page = await browser.newPage();
+  await page.goto(`${base}/embed.html?test&display=2`);
+  await page.waitForFunction(() => window.Module && window.Module.calledRun, null, { timeout: 30000 });
+  for (const key of ['1', '1', 'Enter', 'Space']) await page.keyboard.press(key);
+  const ended = await page.waitForFunction(
+      () => document.body.classList.contains('ended') && window.arcwinderExitStatus !== undefined, null,
+      { timeout: 30000 }).then(() => page.evaluate(() => window.arcwinderExitStatus), () => null);
+  if (ended !== 0) {
+    failed = true;
+    console.log(`FAIL End Program: the page did not end with status 0 (${ended})`);
+  } else {
+    console.log('ok   End Program: the page shows that the program has ended, status 0');
+  }
+  await page.close();
 } finally {
   await browser.close();
   server.close();

@@ -10,7 +10,9 @@
 namespace arcwinder {
 namespace {
 
-// The page's side of the back end, written in the page's own language.
+// The page's side of the back end, written in the page's own language
+// (kept as written: the formatter does not know JavaScript).
+// clang-format off
 
 // Shows `height` rows of `width` RGBA pixels on the canvas, which takes that
 // size; the page scales it to the window by whole numbers.
@@ -43,7 +45,7 @@ EM_JS(bool, PageKeyWaiting, (), { return Module.arcwinderKeys.length > 0; });
 // returns its length, 0 when none waits.
 EM_JS(int, TakePageKey, (uint8_t * key), {
   const next = Module.arcwinderKeys.shift();
-  if (next == = undefined) return 0;
+  if (!next) return 0;
   HEAPU8.set(next, key);
   return next.length;
 });
@@ -51,6 +53,7 @@ EM_JS(int, TakePageKey, (uint8_t * key), {
 EM_JS(void, SoundBell, (), { Module.arcwinderBell(); });
 
 EM_JS(double, PageMilliseconds, (), { return performance.now(); });
+// clang-format on
 
 // The start of the virtual clock in test mode, the same as the scripted back
 // end's, so that a test screen and a snapshot of the same keys agree.

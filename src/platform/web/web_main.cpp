@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/posix_file_port.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/web_backend.h"
 #include "shell/program.h"
@@ -15,7 +16,9 @@
 namespace {
 
 // Tells the page that the program has ended, with its exit status.
+// clang-format off
 EM_JS(void, EndOnPage, (int status), { Module.arcwinderEnded(status); });
+// clang-format on
 
 }  // namespace
 
@@ -32,7 +35,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int arcwinder_key(const char* key_name, int cont
 int main(int argc, char** argv) {
   const bool test_mode = argc > 1 && std::strcmp(argv[1], "--test") == 0;
   arcwinder::WebBackend backend(test_mode);
-  const int status = arcwinder::RunProgram(backend);
+  // The data files in the page's file system, in the current directory.
+  arcwinder::PosixFilePort files;
+  const int status = arcwinder::RunProgram(backend, files);
   EndOnPage(status);
   return status;
 }
