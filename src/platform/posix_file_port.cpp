@@ -138,12 +138,12 @@ PosixFilePort::PosixFilePort(std::vector<std::string> directories)
     : directories_(std::move(directories)) {}
 
 std::unique_ptr<OpenFile> PosixFilePort::open(const std::string& name) {
-  searched_.clear();
+  last_search_ = FileSearch{name, {}};
   int reason = ENOENT;
   // A directory without the name passes the search on; any other reason the
   // name cannot be opened there ends it with that reason.
   for (const std::string& directory : directories_) {
-    searched_.push_back(directory);
+    last_search_.directories.push_back(directory);
     const int descriptor = OpenPlainFile(PathIn(directory, name), reason);
     if (descriptor >= 0) return std::make_unique<PosixFile>(descriptor, name);
     if (reason != ENOENT) break;

@@ -8,6 +8,14 @@
 
 namespace arcwinder {
 
+// What one open looked for: the name, and the directories looked in, in
+// order, up to the one that had the name or gave the failure (all of them for
+// a missing file).
+struct FileSearch {
+  std::string name;
+  std::vector<std::string> directories;
+};
+
 // The data files on the real file system. A name is looked up in each of the
 // port's directories in turn; the first that has it is the one opened. Only
 // plain files are the program's files: a folder, pipe or device under the
@@ -22,13 +30,12 @@ class PosixFilePort : public FilePort {
   std::unique_ptr<OpenFile> open(const std::string& name) override;
 
   const std::vector<std::string>& directories() const { return directories_; }
-  // The directories the last open looked in, in order, up to the one that
-  // had the name or gave the failure (all of them for a missing file).
-  const std::vector<std::string>& searched() const { return searched_; }
+  // The last open's search, for telling where a file that failed was sought.
+  const FileSearch& lastSearch() const { return last_search_; }
 
  private:
   std::vector<std::string> directories_;
-  std::vector<std::string> searched_;
+  FileSearch last_search_;
 };
 
 // The error number for an operating-system reason (an errno value) that a

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pictures/pen_canvas.h"
 #include "display/shown_cell.h"
+#include "pictures/pen_canvas.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

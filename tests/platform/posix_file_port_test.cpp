@@ -89,6 +89,10 @@ TEST_F(PosixFilePortTest, OpeningFailuresCarryTheProgramsNumbers) {
 TEST_F(PosixFilePortTest, RunningOutOfFileSlotsIsTooManyFiles) {
   write("a", "T.LIB", "1\n");
   PosixFilePort files({folder("a")});
+  // One failure while slots remain: the undefined-behaviour checker of the
+  // sanitizer build needs file slots of its own the first time it checks a
+  // Failure's type.
+  EXPECT_EQ(FailureNumberOf([&] { files.open("NONE.LIB"); }), 53);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit low = saved;
@@ -111,12 +115,14 @@ TEST_F(PosixFilePortTest, TheFirstDirectoryWithTheNameIsTheOneRead) {
   const std::vector<std::string> order = {folder("none"), folder("first"), folder("second")};
   PosixFilePort files(order);
   EXPECT_EQ(ReadAll(*files.open("ONLY1.LIB"), 64), "first");
-  EXPECT_EQ(files.searched(), std::vector<std::string>(order.begin(), order.begin() + 2));
+  EXPECT_EQ(files.lastSearch().directories,
+            std::vector<std::string>(order.begin(), order.begin() + 2));
   EXPECT_EQ(ReadAll(*files.open("ONLY2.LIB"), 64), "second");
-  EXPECT_EQ(files.searched(), order);
+  EXPECT_EQ(files.lastSearch().directories, order);
   // Missing everywhere: every directory was looked in.
   EXPECT_EQ(FailureNumberOf([&] { files.open("NONE.LIB"); }), 53);
-  EXPECT_EQ(files.searched(), order);
+  EXPECT_EQ(files.lastSearch().name, "NONE.LIB");
+  EXPECT_EQ(files.lastSearch().directories, order);
 }
 
 TEST_F(PosixFilePortTest, AFileThereButUnusableEndsTheSearch) {
@@ -124,7 +130,7 @@ TEST_F(PosixFilePortTest, AFileThereButUnusableEndsTheSearch) {
   write("second", "T.LIB", "second");
   PosixFilePort files({folder("first"), folder("second")});
   EXPECT_EQ(FailureNumberOf([&] { files.open("T.LIB"); }), 75);
-  EXPECT_EQ(files.searched(), std::vector<std::string>{folder("first")});
+  EXPECT_EQ(files.lastSearch().directories, std::vector<std::string>{folder("first")});
 }
 
 TEST_F(PosixFilePortTest, TheCurrentDirectoryIsTheDefault) {
