@@ -15,14 +15,19 @@ for argument in "$@"; do
 done
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev emscripten binaryen python3
 
-# The data files come from the build-time tools, which run natively.
-cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARCWINDER_TESTS=OFF >/dev/null
-cmake --build build/app -j"$(nproc)" --target screen_library reference_tables
+# The data files come from the build-time tools, which run natively: from the
+# program's own build, or from the native build named by ARCWINDER_NATIVE_BUILD
+# (the test command passes its own).
+native="${ARCWINDER_NATIVE_BUILD:-build/app}"
+if [ "$native" = build/app ]; then
+  cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARCWINDER_TESTS=OFF >/dev/null
+fi
+cmake --build "$native" -j"$(nproc)" --target screen_library reference_tables
 
 # Debian's emscripten finds Debian's JavaScript packages (acorn) only here.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DARCWINDER_TESTS=OFF \
-  -DARCWINDER_DATA_DIR="$PWD/build/app/run" -DARCWINDER_WEB_DIR="$PWD/build/web" >/dev/null
+  -DARCWINDER_DATA_DIR="$PWD/$native/run" -DARCWINDER_WEB_DIR="$PWD/build/web" >/dev/null
 cmake --build build/web-cmake -j"$(nproc)"
 
 for file in build/web/*; do

@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/test}"
-./web.sh
+ARCWINDER_NATIVE_BUILD="$build" ./web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/web_page_test.mjs build/web "$build/tools/snapshot" "$build/run" "$build/web-test"

@@ -14,8 +14,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
-const [siteDir, snapshotTool, runDir, outDir] = process.argv.slice(2);
-if (!outDir) {
+const [siteDir, snapshotTool, runDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+if (process.argv.length < 6) {
   console.error('usage: node web_page_test.mjs SITE_DIR SNAPSHOT_TOOL RUN_DIR OUT_DIR');
   process.exit(2);
 }
