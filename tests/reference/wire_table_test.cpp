@@ -122,9 +122,9 @@ TEST(WireTable, OtherSpellingsOfAGaugeFindTheTablesRecord) {
       {" 4/0x", nullptr},
   };
   for (const auto& c : cases) {
-    ScratchDirectory directory;
-    directory.write("KWIRE.LIB", kLargeGauges);
-    ScriptedSession session;
+    MemoryFilePort files;
+    files.add("KWIRE.LIB", kLargeGauges);
+    ScriptedSession session(&files);
     RunScreen(session, c.answer);
     const std::string where = std::string("answer '") + c.answer + "'\n" + session.screenText();
     if (c.gauge == nullptr) {
