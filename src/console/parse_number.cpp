@@ -1,8 +1,10 @@
 #include <locale.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,9 +61,14 @@ int digitValue(char c, int base) {
 // Appends the decimal digits that follow; tells whether there was any.
 bool takeDigits(Reader& reader, std::string& collected) {
   bool any = false;
+  // A run of digits at a time; the ignored characters between runs are
+  // stepped over by peek.
   while (isDecimalDigit(peek(reader))) {
-    collected += peek(reader);
-    advance(reader);
+    const size_t start = reader.position;
+    size_t end = start;
+    while (end < reader.text.size() && isDecimalDigit(reader.text[end])) ++end;
+    collected.append(reader.text.substr(start, end - start));
+    reader.position = end;
     any = true;
   }
   return any;
@@ -86,9 +93,30 @@ double readBasedInteger(Reader& reader) {
   return value;
 }
 
+// A number written without ignored characters and with no D exponent (the
+// way table files hold them) is converted straight from the text, in the
+// same correctly rounded step; nothing when the text is not such a number, or
+// its value is out of range, and the general reading below decides.
+std::optional<double> readPlainDecimal(const Reader& reader) {
+  const std::string_view rest = reader.text.substr(reader.position);
+  if (rest.empty() || (!isDecimalDigit(rest.front()) && rest.front() != '.')) return std::nullopt;
+  double value = 0;
+  const char* const end = rest.data() + rest.size();
+  const auto [stop, error] = std::from_chars(rest.data(), end, value);
+  if (error != std::errc{}) return std::nullopt;
+  // The number might go on past where the plain form ends: after an ignored
+  // character, or into an exponent the plain form did not take ("1D3",
+  // "1E 3").
+  if (stop != end && (isIgnored(*stop) || upper(*stop) == 'E' || upper(*stop) == 'D')) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 // Digits with at most one point, then an exponent (E or D, optional sign,
 // digits); the collected text is converted in one correctly rounded step.
 double readDecimal(Reader& reader) {
+  if (const std::optional<double> plain = readPlainDecimal(reader)) return *plain;
   std::string collected;
   bool any_digit = takeDigits(reader, collected);
   if (peek(reader) == '.') {
