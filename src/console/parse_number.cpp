@@ -1,6 +1,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -9,7 +10,6 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "console/plain_decimal.h"
 
 namespace arcwinder {
 namespace {
@@ -99,16 +99,18 @@ double readBasedInteger(Reader& reader) {
 // its value is out of range, and the general reading below decides.
 std::optional<double> readPlainDecimal(const Reader& reader) {
   const std::string_view rest = reader.text.substr(reader.position);
-  const std::optional<PlainDecimal> plain = ReadPlainDecimal(rest);
-  if (!plain) return std::nullopt;
+  if (rest.empty() || (!isDecimalDigit(rest.front()) && rest.front() != '.')) return std::nullopt;
+  double value = 0;
+  const char* const end = rest.data() + rest.size();
+  const auto [stop, error] = std::from_chars(rest.data(), end, value);
+  if (error != std::errc{}) return std::nullopt;
   // The number might go on past where the plain form ends: after an ignored
   // character, or into an exponent the plain form did not take ("1D3",
   // "1E 3").
-  if (plain->length < rest.size()) {
-    const char next = rest[plain->length];
-    if (isIgnored(next) || upper(next) == 'E' || upper(next) == 'D') return std::nullopt;
+  if (stop != end && (isIgnored(*stop) || upper(*stop) == 'E' || upper(*stop) == 'D')) {
+    return std::nullopt;
   }
-  return plain->value;
+  return value;
 }
 
 // Digits with at most one point, then an exponent (E or D, optional sign,
