@@ -1,5 +1,6 @@
 #include "reference/lc_product_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -92,9 +93,17 @@ struct Columns {
   int lc_product;
 };
 
+// A field text longer than the columns leave room for (a number written with
+// many digits) would move its column out of the row, which the console
+// refuses; the column stops at the row's first or last cell instead.
+int InsideRow(int column) {
+  return std::clamp(column, 1, kTextColumns);
+}
+
 Columns RowColumns(const LcTexts& texts) {
-  return Columns{14 - HalfLength(texts.wavelength), HalfLength(texts.kilocycles) + 30,
-                 63 - HalfLength(texts.lc_product)};
+  return Columns{InsideRow(14 - HalfLength(texts.wavelength)),
+                 InsideRow(HalfLength(texts.kilocycles) + 30),
+                 InsideRow(63 - HalfLength(texts.lc_product))};
 }
 
 void PrintRow(Console& console, int row, const Columns& columns, float wavelength_m, float hertz,

@@ -154,6 +154,35 @@ TEST(LcProductTable, ProductsInDoubleMidpointsInSinglePrecision) {
   }
 }
 
+// Field texts so long that half their length would put a column outside the
+// row (numbers written with many digits) keep the column at the row's first
+// or last cell; the screen shows its row instead of failing.
+TEST(LcProductTable, LongFieldTextsKeepTheirColumnsInsideTheRow) {
+  const std::string zeros(100, '0');
+  struct Case {
+    std::string record;
+    std::vector<Shown> lines;
+  };
+  const Case cases[] = {
+      // 104 characters: 14 - 52 stops at column 1.
+      {"300." + zeros + ",1000,0.0253302959", {{10, 1, " 300 "}, {10, 32, "  1,000,000.00"}}},
+      // 105 characters: 52 + 30 stops at column 80, the rest wraps onto row 11.
+      {"300,1000." + zeros + ",0.0253302959",
+       {{10, 12, " 300 "}, {10, 80, " "}, {11, 1, " 1,000,000.00"}}},
+      // 112 characters: 63 - 56 stays at 7; 132 characters stop at column 1.
+      {"300,1000,0.0253302959" + zeros, {{10, 7, "   0.02533030"}}},
+      {"300,1000,0.0253302959" + zeros + std::string(20, '0'), {{10, 1, "   0.02533030"}}},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory directory;
+    directory.write("LC.LIB", c.record + "\n333.3333,900,0.0312719703\n");
+    ScriptedSession session;
+    RunScreen(session, "1000\r");
+    ExpectShown(session, c.lines, c.record);
+    ExpectShown(session, {{23, 23, "Press any key to Return to Main Menu"}}, c.record);
+  }
+}
+
 TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
   ScratchDirectory directory;
   directory.write("LC.LIB", kTable);
