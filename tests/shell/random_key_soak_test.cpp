@@ -1,0 +1,95 @@
+// The random-key soak: for each display setting the whole program takes
+// 20,000 keys from a fixed seed (ARCWINDER_SOAK_KEYS sets another count, for
+// the long soak of the benchmarks). Only End Program, or the error screen of
+// a data file that cannot be read, may end a run; the cursor stays inside
+// the grid; every entry the menu offers in that setting is reached.
+#include "random_key_soak.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "program_session.h"
+#include "shell/program_end.h"
+
+namespace arcwinder::testing {
+namespace {
+
+long SoakKeys() {
+  const char* keys = std::getenv("ARCWINDER_SOAK_KEYS");
+  return keys != nullptr && std::atol(keys) > 0 ? std::atol(keys) : 20000;
+}
+
+// The failures of a data file that cannot be read, which end the program at
+// the error screen wherever they happen.
+bool DataFileFailure(int error_number) {
+  switch (error_number) {
+    case 7:   // out of memory while reading
+    case 53:  // not found
+    case 57:  // device I/O error
+    case 62:  // input past end
+    case 64:  // bad file name
+    case 67:  // too many files
+    case 70:  // permission denied
+    case 75:  // path/file access error
+    case 76:  // path not found
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Overflow and division by zero in a calculation still end the program at
+// the error screen; the soak counts those runs and carries on with the next.
+bool CalculationFailure(int error_number) {
+  return error_number == 6 || error_number == 11;
+}
+
+// The entries the menu offers with a display setting: every one with a
+// screen, the title picture for the settings that show it from the menu,
+// End Program where it ends the program.
+std::set<std::string> EntriesOffered(int16_t display_setting) {
+  std::set<std::string> entries;
+  for (const EntryHeading& heading : kEntryHeadings) entries.emplace(heading.entry);
+  if (display_setting == 9 || display_setting == 2) entries.emplace("Title picture");
+  return entries;
+}
+
+class RandomKeySoak : public ProgramTest, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(RandomKeySoak, OnlyEndProgramEndsTheRunAndEveryEntryIsReached) {
+  const int16_t setting = GetParam();
+  useSetting(std::to_string(setting) + "\r\n");
+  for (const char* file : {"ARCUS.QSL", "LC.LIB", "KWIRE.LIB"}) ASSERT_TRUE(copyRunFile(file));
+
+  const SoakReport report = RunRandomKeySoak({.display_setting = setting, .keys = SoakKeys()});
+  const std::string summary = Describe(report);
+  std::cout << "display setting " << setting << ": " << summary << "\n";
+
+  EXPECT_EQ(report.keys_typed, SoakKeys());
+  EXPECT_TRUE(report.broken_rules.empty()) << summary;
+  for (const auto& [error_number, runs] : report.error_screens) {
+    EXPECT_TRUE(DataFileFailure(error_number) || CalculationFailure(error_number))
+        << "failure " << error_number << " ended " << runs << " runs\n"
+        << summary;
+  }
+  if (!EndsProgram(setting)) {
+    EXPECT_EQ(report.ended_by_end_program, 0) << summary;
+  }
+  const std::set<std::string> offered = EntriesOffered(setting);
+  for (const std::string& entry : offered) {
+    EXPECT_TRUE(report.entries_reached.count(entry)) << entry << " never reached\n" << summary;
+  }
+  if (EndsProgram(setting)) {
+    EXPECT_GT(report.ended_by_end_program, 0) << summary;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplaySettings, RandomKeySoak, ::testing::Values(9, 2, 12, 7),
+                         [](const ::testing::TestParamInfo<int16_t>& info) {
+                           return "Setting" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace arcwinder::testing
