@@ -11,7 +11,7 @@
 # FUZZ_TARGETS="lc_table wire_table" runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="$PWD/build/fuzz"  # absolute: the readers' targets change their directory
+build="$PWD/build/fuzz"
 default_seconds="${FUZZ_SECONDS:-8}"
 
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

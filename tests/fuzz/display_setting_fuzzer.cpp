@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace arcwinder;  // a fuzzer's entry point, not part of the program
   fuzz::ProvideDataFile(kDisplaySettingFile, {reinterpret_cast<const char*>(data), size});
   try {
-    ReadDisplaySetting();
+    ReadDisplaySetting(fuzz::DataFiles());
   } catch (const Failure& failure) {
     fuzz::RequireFailureAmong(failure, {failure::kOverflow, failure::kInputPastEnd});
   }

@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "console/failure.h"
+#include "platform/memory_file_port.h"
 #include "platform/scripted_backend.h"
 
 namespace arcwinder::fuzz {
@@ -83,10 +84,12 @@ inline void TypeKeys(ScriptedBackend& backend, std::string_view bytes) {
   }
 }
 
-// Makes a data file of the current directory hold `content`, for a reader
-// that opens it by name. The files live in a folder of the target's own
-// (memory-backed where the system has one), made the current directory on
-// the first call.
-void ProvideDataFile(const std::string& name, std::string_view content);
+// The data files the targets' readers open, held in memory.
+MemoryFilePort& DataFiles();
+
+// Makes the data file `name` hold `content`.
+inline void ProvideDataFile(const std::string& name, std::string_view content) {
+  DataFiles().add(name, content);
+}
 
 }  // namespace arcwinder::fuzz

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScriptedBackend backend;
   backend.setIdleLimit(1);
-  Console console(backend);
+  Console console(backend, fuzz::DataFiles());
   PenCanvas canvas(console);
   console.setScreenMode(display_setting);
   // The frequency, Enter, and the key that ends the screen.

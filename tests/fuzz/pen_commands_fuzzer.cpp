@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InputBytes input({data, size});
   const int mode = kModes[input.next() % std::size(kModes)];
   ScriptedBackend backend;
-  Console console(backend);
+  Console console(backend, fuzz::DataFiles());
   PenCanvas canvas(console);
   console.setScreenMode(mode);
   for (std::string line = input.textUpTo('\n'); !line.empty() || !input.rest().empty();

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int column = 1 + input.next() % 80;
   ScriptedBackend backend;
   backend.setIdleLimit(1);
-  Console console(backend);
+  Console console(backend, fuzz::DataFiles());
   console.setScreenMode(mode.mode);
   if (mode.text_rows != 25 && mode.mode == 0) console.setTextRows(mode.text_rows);
   fuzz::TypeKeys(backend, input.rest());

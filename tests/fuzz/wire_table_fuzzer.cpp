@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScriptedBackend backend;
   backend.setIdleLimit(1);
-  Console console(backend);
+  Console console(backend, fuzz::DataFiles());
   console.setScreenMode(9);
   // The gauge, Enter, and the key that ends the screen.
   backend.type(gauge + "\r ");

@@ -289,13 +289,13 @@ class SoakBackend : public ScriptedBackend {
 
 }  // namespace
 
-SoakReport RunRandomKeySoak(const SoakPlan& plan) {
+SoakReport RunRandomKeySoak(const SoakPlan& plan, FilePort& files) {
   SoakReport report;
   SoakBackend backend(plan, report);
   for (;;) {
     backend.startRun();
     const long keys_before = report.keys_typed - static_cast<long>(backend.keysLeft());
-    Console console(backend);
+    Console console(backend, files);
     ++report.runs;
     try {
       RunProgramOn(console);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "console/file_port.h"
+
 namespace arcwinder::testing {
 
 // A random-key soak: the whole program on the scripted back end with virtual
 // time, fed keys from a fixed seed, run again whenever it ends, until the
-// keys are spent. Data files are read from the current directory.
+// keys are spent, reading its data files from `files`.
 struct SoakPlan {
   int16_t display_setting = 9;
   long keys = 20000;
@@ -33,7 +35,7 @@ struct SoakReport {
   double virtual_seconds = 0;
 };
 
-SoakReport RunRandomKeySoak(const SoakPlan& plan);
+SoakReport RunRandomKeySoak(const SoakPlan& plan, FilePort& files);
 
 // The report as a few lines for people.
 std::string Describe(const SoakReport& report);

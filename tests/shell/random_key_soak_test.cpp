@@ -63,7 +63,8 @@ TEST_P(RandomKeySoak, OnlyEndProgramEndsTheRunAndEveryEntryIsReached) {
   useSetting(std::to_string(setting) + "\r\n");
   for (const char* file : {"ARCUS.QSL", "LC.LIB", "KWIRE.LIB"}) ASSERT_TRUE(copyRunFile(file));
 
-  const SoakReport report = RunRandomKeySoak({.display_setting = setting, .keys = SoakKeys()});
+  const SoakReport report =
+      RunRandomKeySoak({.display_setting = setting, .keys = SoakKeys()}, session.files);
   const std::string summary = Describe(report);
   std::cout << "display setting " << setting << ": " << summary << "\n";
 
