@@ -304,10 +304,8 @@ SoakReport RunRandomKeySoak(const SoakPlan& plan, FilePort& files) {
     }
     const ScreenState& last = backend.settled();
     if (last.error_number) {
-      const int number = *last.error_number;
-      ++report.error_screens[number];
-      ++report.error_screen_places[std::to_string(number) + " in " +
-                                   std::string(backend.entryInProgress().value_or("the menu"))];
+      ++report.error_screens[{*last.error_number,
+                              std::string(backend.entryInProgress().value_or("the menu"))}];
     } else if (last.disclaimer || console.model().characterMode()) {
       ++report.ended_by_end_program;
     } else {
@@ -328,8 +326,9 @@ std::string Describe(const SoakReport& report) {
   text << report.keys_typed << " keys, " << report.runs << " runs, " << report.ended_by_end_program
        << " ended through End Program, " << report.virtual_seconds << " s of virtual time; "
        << report.entries_reached.size() << " entries reached";
-  for (const auto& [place, count] : report.error_screen_places) {
-    text << "\n  error screen: failure " << place << ": " << count;
+  for (const auto& [ending, count] : report.error_screens) {
+    text << "\n  error screen: failure " << ending.first << " in " << ending.second << ": "
+         << count;
   }
   for (const std::string& rule : report.broken_rules) text << "\n  broken: " << rule;
   return text.str();

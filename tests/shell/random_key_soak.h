@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/file_port.h"
@@ -24,10 +25,9 @@ struct SoakReport {
   long keys_typed = 0;
   int runs = 0;  // program starts
   int ended_by_end_program = 0;
-  // Runs that ended at the error screen, by error number.
-  std::map<int, int> error_screens;
-  // The same, as "error number in entry" for the report.
-  std::map<std::string, int> error_screen_places;
+  // Runs that ended at the error screen, by error number and the entry
+  // whose screen was shown last ("the menu" when none).
+  std::map<std::pair<int, std::string>, int> error_screens;
   // Menu entries (named as in the dispatch table) whose screens were shown.
   std::set<std::string> entries_reached;
   // Rules the program broke, the first few with the screen of the moment.

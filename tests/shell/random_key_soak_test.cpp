@@ -40,10 +40,14 @@ bool DataFileFailure(int error_number) {
   }
 }
 
-// Overflow and division by zero in a calculation still end the program at
-// the error screen; the soak counts those runs and carries on with the next.
-bool CalculationFailure(int error_number) {
-  return error_number == 6 || error_number == 11;
+// Overflow and division by zero in a calculation (a value typed beyond single
+// precision, a result too large, a zero divisor) still end the program at the
+// error screen; the soak counts those runs and carries on with the next. The
+// menu and the text pages never calculate.
+bool CalculationFailure(int error_number, const std::string& entry) {
+  const bool calculation = entry != "the menu" && entry != "Help" && entry != "Hints" &&
+                           entry != "Designs of working Tesla coils" && entry != "Title picture";
+  return calculation && (error_number == 6 || error_number == 11);
 }
 
 // The entries the menu offers with a display setting: every one with a
@@ -70,9 +74,10 @@ TEST_P(RandomKeySoak, OnlyEndProgramEndsTheRunAndEveryEntryIsReached) {
 
   EXPECT_EQ(report.keys_typed, SoakKeys());
   EXPECT_TRUE(report.broken_rules.empty()) << summary;
-  for (const auto& [error_number, runs] : report.error_screens) {
-    EXPECT_TRUE(DataFileFailure(error_number) || CalculationFailure(error_number))
-        << "failure " << error_number << " ended " << runs << " runs\n"
+  for (const auto& [ending, runs] : report.error_screens) {
+    const auto& [error_number, entry] = ending;
+    EXPECT_TRUE(DataFileFailure(error_number) || CalculationFailure(error_number, entry))
+        << "failure " << error_number << " in " << entry << " ended " << runs << " runs\n"
         << summary;
   }
   if (!EndsProgram(setting)) {
