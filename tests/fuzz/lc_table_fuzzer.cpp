@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   backend.setIdleLimit(1);
   Console console(backend, fuzz::DataFiles());
   PenCanvas canvas(console);
-  console.setScreenMode(display_setting);
+  // The colour presentation draws its rule in the 640 x 350 mode; for the
+  // others the file, not the pixels, is what is tried, and character mode
+  // prints faster.
+  console.setScreenMode(display_setting == 9 ? 9 : 0);
   // The frequency, Enter, and the key that ends the screen.
   backend.type(frequency + "\r ");
   try {

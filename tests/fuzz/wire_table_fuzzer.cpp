@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptedBackend backend;
   backend.setIdleLimit(1);
   Console console(backend, fuzz::DataFiles());
-  console.setScreenMode(9);
+  // Character mode: the file, not the pixels, is what is tried.
+  console.setScreenMode(0);
   // The gauge, Enter, and the key that ends the screen.
   backend.type(gauge + "\r ");
   try {
