@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/failure.h"
@@ -70,18 +71,21 @@ class InputBytes {
 // Types the bytes as keys on the scripted back end, a few milliseconds apart:
 // every byte is one key with that character, except that a 0 and the byte
 // after it make one key without a character (0 and a scan code), as the
-// terminal back end delivers cursor and function keys.
-inline void TypeKeys(ScriptedBackend& backend, std::string_view bytes) {
+// terminal back end delivers cursor and function keys. Returns the keys.
+inline std::vector<std::string> TypeKeys(ScriptedBackend& backend, std::string_view bytes) {
+  std::vector<std::string> keys;
   double at_s = backend.now();
   for (size_t i = 0; i < bytes.size(); ++i) {
     at_s += 0.005;
     if (bytes[i] == '\0' && i + 1 < bytes.size()) {
-      backend.pressAt(at_s, std::string{'\0', bytes[i + 1]});
+      keys.push_back(std::string{'\0', bytes[i + 1]});
       ++i;
     } else {
-      backend.pressAt(at_s, std::string(1, bytes[i]));
+      keys.push_back(std::string(1, bytes[i]));
     }
+    backend.pressAt(at_s, keys.back());
   }
+  return keys;
 }
 
 // The data files the targets' readers open, held in memory.
