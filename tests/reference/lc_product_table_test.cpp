@@ -192,13 +192,14 @@ TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
             "23:                       Press any key to Return to Main Menu\n");
 }
 
-// An entry below 1 kilocycle, a non-number or nothing starts the screen
-// again with a cleared screen and the prompt asked anew.
+// An entry below 1 kilocycle, a non-number, nothing, or a number too large to
+// store starts the screen again with a cleared screen and the prompt asked
+// anew.
 TEST(LcProductTable, EntryBelowOneStartsAgain) {
   MemoryFilePort files;
   files.add("LC.LIB", kTable);
   ScriptedSession session(&files);
-  RunScreen(session, "0.5\rabc\r\r-3\r950\r");
+  RunScreen(session, "0.5\rabc\r\r-3\r1E39\r1E400\r950\r");
   EXPECT_EQ(session.rowText(6),
             "    Please enter the Frequency to know LC Value of in Kilocycles? 950");
   EXPECT_EQ(session.rowText(7), "");
