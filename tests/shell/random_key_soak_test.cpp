@@ -1,8 +1,9 @@
 // The random-key soak: for each display setting the whole program takes
 // 20,000 keys from a fixed seed (ARCWINDER_SOAK_KEYS sets another count, for
-// the long soak of the benchmarks). Only End Program, or the error screen of
-// a data file that cannot be read, may end a run; the cursor stays inside
-// the grid; every entry the menu offers in that setting is reached.
+// the long soak of the benchmarks; ARCWINDER_SOAK_SEED another seed). Only
+// End Program, or the error screen of a data file that cannot be read, may
+// end a run; the cursor stays inside the grid; every entry the menu offers in
+// that setting is reached.
 #include "random_key_soak.h"
 
 #include <cstdlib>
@@ -16,9 +17,14 @@
 namespace arcwinder::testing {
 namespace {
 
+// A whole number from the environment, or `otherwise` when it is not set.
+long FromEnvironment(const char* name, long otherwise) {
+  const char* text = std::getenv(name);
+  return text != nullptr && std::atol(text) > 0 ? std::atol(text) : otherwise;
+}
+
 long SoakKeys() {
-  const char* keys = std::getenv("ARCWINDER_SOAK_KEYS");
-  return keys != nullptr && std::atol(keys) > 0 ? std::atol(keys) : 20000;
+  return FromEnvironment("ARCWINDER_SOAK_KEYS", 20000);
 }
 
 // The failures of a data file that cannot be read, which end the program at
@@ -67,10 +73,11 @@ TEST_P(RandomKeySoak, OnlyEndProgramEndsTheRunAndEveryEntryIsReached) {
   useSetting(std::to_string(setting) + "\r\n");
   for (const char* file : {"ARCUS.QSL", "LC.LIB", "KWIRE.LIB"}) ASSERT_TRUE(copyRunFile(file));
 
-  const SoakReport report =
-      RunRandomKeySoak({.display_setting = setting, .keys = SoakKeys()}, session.files);
+  const auto seed = static_cast<uint64_t>(FromEnvironment("ARCWINDER_SOAK_SEED", 1));
+  const SoakReport report = RunRandomKeySoak(
+      {.display_setting = setting, .keys = SoakKeys(), .seed = seed}, session.files);
   const std::string summary = Describe(report);
-  std::cout << "display setting " << setting << ": " << summary << "\n";
+  std::cout << "display setting " << setting << ", seed " << seed << ": " << summary << "\n";
 
   EXPECT_EQ(report.keys_typed, SoakKeys());
   EXPECT_TRUE(report.broken_rules.empty()) << summary;
