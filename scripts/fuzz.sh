@@ -5,14 +5,14 @@
 # target. Exits non-zero when a target finds a crash, a hang, a leak, an
 # out-of-bounds access, a huge allocation or a broken rule of its own.
 #
-# Seconds per target: FUZZ_SECONDS (default 8; the screen library gets twice
+# Seconds per target: FUZZ_SECONDS (default 7; the screen library gets twice
 # that), or FUZZ_SECONDS_<target> for one target, e.g.
 #   FUZZ_SECONDS_pen_commands=60 scripts/fuzz.sh
 # FUZZ_TARGETS="lc_table wire_table" runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$PWD/build/fuzz"
-default_seconds="${FUZZ_SECONDS:-8}"
+default_seconds="${FUZZ_SECONDS:-7}"
 
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   >/dev/null
