@@ -126,7 +126,13 @@ constexpr std::array<char, 20> kScanCodes = {72, 80, 75, 77, 71, 79, 73, 81, 82,
 
 class KeySource {
  public:
-  explicit KeySource(uint64_t seed) : random_(seed) {}
+  // The display setting joins the seed, so that settings whose screens read
+  // alike still get keys of their own.
+  KeySource(uint64_t seed, int16_t display_setting) {
+    std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
+                           static_cast<uint32_t>(display_setting)};
+    random_.seed(sequence);
+  }
 
   // True with probability percent / 100.
   bool chance(int percent) { return below(100) < static_cast<uint64_t>(percent); }
@@ -184,7 +190,7 @@ class KeySource {
 class SoakBackend : public ScriptedBackend {
  public:
   SoakBackend(const SoakPlan& plan, SoakReport& report)
-      : plan_(plan), report_(report), keys_(plan.seed) {
+      : plan_(plan), report_(report), keys_(plan.seed, plan.display_setting) {
     setIdleLimit(30);
   }
 
@@ -308,6 +314,7 @@ SoakReport RunRandomKeySoak(const SoakPlan& plan, FilePort& files) {
                               std::string(backend.entryInProgress().value_or("the menu"))}];
     } else if (last.disclaimer || console.model().characterMode()) {
       ++report.ended_by_end_program;
+      report.entries_reached.insert("End Program");
     } else {
       backend.broke("the program ended neither through End Program nor at the error screen");
     }

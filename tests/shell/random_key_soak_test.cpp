@@ -2,8 +2,8 @@
 // 20,000 keys from a fixed seed (ARCWINDER_SOAK_KEYS sets another count, for
 // the long soak of the benchmarks; ARCWINDER_SOAK_SEED another seed). Only
 // End Program, or the error screen of a data file that cannot be read, may
-// end a run; the cursor stays inside the grid; every entry the menu offers in
-// that setting is reached.
+// end a run; the cursor stays inside the grid; every entry of the menu is
+// reached.
 #include "random_key_soak.h"
 
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include <string>
 
 #include "program_session.h"
-#include "shell/program_end.h"
 
 namespace arcwinder::testing {
 namespace {
@@ -46,23 +45,11 @@ bool DataFileFailure(int error_number) {
   }
 }
 
-// Overflow and division by zero in a calculation (a value typed beyond single
-// precision, a result too large, a zero divisor) still end the program at the
-// error screen; the soak counts those runs and carries on with the next. The
-// menu and the text pages never calculate.
-bool CalculationFailure(int error_number, const std::string& entry) {
-  const bool calculation = entry != "the menu" && entry != "Help" && entry != "Hints" &&
-                           entry != "Designs of working Tesla coils" && entry != "Title picture";
-  return calculation && (error_number == 6 || error_number == 11);
-}
-
-// The entries the menu offers with a display setting: every one with a
-// screen, the title picture for the settings that show it from the menu,
-// End Program where it ends the program.
-std::set<std::string> EntriesOffered(int16_t display_setting) {
-  std::set<std::string> entries;
+// Every entry of the menu: each screen with a heading, the title picture and
+// End Program, in every display setting.
+std::set<std::string> EveryEntry() {
+  std::set<std::string> entries = {"Title picture", "End Program"};
   for (const EntryHeading& heading : kEntryHeadings) entries.emplace(heading.entry);
-  if (display_setting == 9 || display_setting == 2) entries.emplace("Title picture");
   return entries;
 }
 
@@ -83,19 +70,12 @@ TEST_P(RandomKeySoak, OnlyEndProgramEndsTheRunAndEveryEntryIsReached) {
   EXPECT_TRUE(report.broken_rules.empty()) << summary;
   for (const auto& [ending, runs] : report.error_screens) {
     const auto& [error_number, entry] = ending;
-    EXPECT_TRUE(DataFileFailure(error_number) || CalculationFailure(error_number, entry))
+    EXPECT_TRUE(DataFileFailure(error_number))
         << "failure " << error_number << " in " << entry << " ended " << runs << " runs\n"
         << summary;
   }
-  if (!EndsProgram(setting)) {
-    EXPECT_EQ(report.ended_by_end_program, 0) << summary;
-  }
-  const std::set<std::string> offered = EntriesOffered(setting);
-  for (const std::string& entry : offered) {
+  for (const std::string& entry : EveryEntry()) {
     EXPECT_TRUE(report.entries_reached.count(entry)) << entry << " never reached\n" << summary;
-  }
-  if (EndsProgram(setting)) {
-    EXPECT_GT(report.ended_by_end_program, 0) << summary;
   }
 }
 
