@@ -14,7 +14,7 @@ namespace {
 
 using namespace arcwinder;  // a fuzzer's entry point, not part of the program
 
-constexpr const char* kGauges[] = {"12", "0000", "40", "\"12\"", "1,2", "X"};
+constexpr const char* kGauges[] = {"12", "0000", "40", "4/0", "#2/0", "\"12\"", "1,2", "X"};
 
 }  // namespace
 
