@@ -47,10 +47,14 @@ struct EndingSignal {
 
 class SignalTest : public ::testing::TestWithParam<EndingSignal> {};
 
+// Every signal that ends the program gives the terminal back first (normal
+// screen, cursor shown, cursor keys and keypad in their normal modes), then
+// ends it by that same signal. The crash signals dump no core here.
 TEST_P(SignalTest, TerminalIsRestoredWhenASignalEndsTheProgram) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  TmuxSession session("./arcwinder", kRunDirectory);
+  TmuxSession session("ulimit -c 0; ./arcwinder", kRunDirectory);
   ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
+  ASSERT_FALSE(session.terminalRestored()) << "keypad mode is on while the program runs";
   if (GetParam().number == SIGINT) {
     session.press("C-c");
   } else {
@@ -60,14 +64,16 @@ TEST_P(SignalTest, TerminalIsRestoredWhenASignalEndsTheProgram) {
   }
   ASSERT_TRUE(session.waitForExit()) << session.screen();
   EXPECT_EQ(session.exitStatus(), 128 + GetParam().number);
-  EXPECT_TRUE(session.terminalRestored());
+  EXPECT_TRUE(session.terminalRestored()) << session.modes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
-                         ::testing::Values(EndingSignal{"SIGINT", SIGINT},
-                                           EndingSignal{"SIGTERM", SIGTERM},
-                                           EndingSignal{"SIGHUP", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalTest,
+    ::testing::Values(EndingSignal{"SIGINT", SIGINT}, EndingSignal{"SIGTERM", SIGTERM},
+                      EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGQUIT", SIGQUIT},
+                      EndingSignal{"SIGSEGV", SIGSEGV}, EndingSignal{"SIGABRT", SIGABRT},
+                      EndingSignal{"SIGFPE", SIGFPE}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace arcwinder
