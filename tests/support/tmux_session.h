@@ -38,6 +38,9 @@ class TmuxSession {
   // the cursor shown and the cursor keys and keypad in their normal modes.
   bool terminalRestored();
 
+  // The cursor's row on the terminal, from 1.
+  int cursorRow();
+
   // Waits until the program has taken over the terminal (alternate screen on).
   bool waitForFullScreen(double timeout_s = 15);
   // The process id of the program running in the session, 0 when none.

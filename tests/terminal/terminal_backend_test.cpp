@@ -35,6 +35,10 @@ TEST(TerminalBackend, TooSmallATerminalAsksToBeEnlargedAndGoesOnWhenItIs) {
   ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
   session.type(" ");  // cuts the opening pauses short
   ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80 x 43", 30)) << session.screen();
+  // It says how to leave, and how to get a menu that fits.
+  const std::string request = session.screen();
+  EXPECT_NE(request.find("Ctrl+C"), std::string::npos) << request;
+  EXPECT_NE(request.find("--display 2"), std::string::npos) << request;
   session.resize(80, 43);
   ASSERT_TRUE(session.waitFor("Please enter the number of your selection ?")) << session.screen();
   EXPECT_EQ(session.screen().find("Please enlarge"), std::string::npos) << session.screen();
