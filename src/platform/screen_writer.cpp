@@ -64,7 +64,7 @@ void KeepShorter(std::string& best, std::string candidate, bool valid = true) {
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
-    : terminal_(terminal) {
+    : terminal_(terminal), unicode_(unicode) {
   for (int ch = 0; ch < 256; ++ch) {
     std::string& glyph = glyphs_[ch];
     const char32_t shown = Cp437ToUnicode(static_cast<uint8_t>(ch));
@@ -185,7 +185,7 @@ std::string ScreenWriter::lookChange(const Look& wanted) {
 
 std::string ScreenWriter::glyphOf(const ShownCell& cell) const {
   if (!cell.braille) return glyphs_[cell.ch];
-  if (glyphs_[0xDB].size() == 1) return cell.braille_dots != 0 ? "*" : " ";
+  if (!unicode_) return cell.braille_dots != 0 ? "*" : " ";
   std::string out;
   AppendUtf8(out, 0x2800 + cell.braille_dots);
   return out;

@@ -74,6 +74,7 @@ class ScreenWriter {
   const ShownCell& shownAt(int row, int column) const { return shown_[row * columns_ + column]; }
 
   TerminalDescription terminal_;
+  bool unicode_ = false;
   bool combined_sgr_ = false;  // every attribute string is one ECMA-48 SGR
   std::array<std::string, 256> glyphs_;
 
