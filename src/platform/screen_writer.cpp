@@ -19,6 +19,12 @@ constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Moves by repeating a one-step string are only worth it for a few steps.
 constexpr int kMostRepeatedSteps = 4;
+// Blank runs shorter than this are cheaper written than erased.
+constexpr int kShortestErasedRun = 8;
+
+bool Blank(const ShownCell& cell) {
+  return !cell.braille && cell.ch == ' ' && !cell.blink;
+}
 
 void AppendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
@@ -296,6 +302,30 @@ bool ScreenWriter::eraseRestOfRow(std::string& out, const TerminalPicture& pictu
   return true;
 }
 
+// A run of blank cells in one colour is erased instead of written where the
+// terminal erases in the current background: the rest of the row with one
+// string, a long run inside it with another. Returns the cells taken care of
+// (0: none, write them).
+int ScreenWriter::eraseBlankRun(std::string& out, const TerminalPicture& picture, int row,
+                                int column) {
+  const ShownCell& blank = picture.cells[row * columns_ + column];
+  if (!terminal_.back_colour_erase || !Blank(blank)) return 0;
+  int end = column;
+  while (end < columns_ && picture.cells[row * columns_ + end] == blank) ++end;
+  const int run = end - column;
+  const bool to_row_end = end == columns_ && !terminal_.clear_to_line_end.empty();
+  const bool long_run = run >= kShortestErasedRun && !terminal_.erase_characters.empty();
+  if (!to_row_end && !long_run) return 0;
+  out += moveTo(row, column);
+  out += lookChange(lookOf(blank));
+  out += to_row_end ? terminal_.clear_to_line_end : TerminfoFormat(terminal_.erase_characters, run);
+  cursor_row_ = row;
+  cursor_column_ = column;
+  cursor_known_ = true;
+  for (int at = column; at < end; ++at) shownAt(row, at) = blank;
+  return run;
+}
+
 void ScreenWriter::showCursor(std::string& out, const TerminalPicture& picture) {
   if (picture.cursor_visible) {
     out += moveTo(picture.cursor_row, picture.cursor_column);
@@ -325,6 +355,10 @@ std::string ScreenWriter::update(const TerminalPicture& picture) {
       const ShownCell& wanted = picture.cells[row * columns_ + column];
       if (wanted == shownAt(row, column)) continue;
       if (wanted == kErasedCell && eraseRestOfRow(out, picture, row, column)) break;
+      if (const int erased = eraseBlankRun(out, picture, row, column); erased > 0) {
+        column += erased - 1;
+        continue;
+      }
       putCell(out, row, column, wanted);
     }
   }

@@ -69,6 +69,7 @@ class ScreenWriter {
   std::string rewriteBetween(int row, int from, int to, size_t within) const;
   void putCell(std::string& out, int row, int column, const ShownCell& cell);
   bool eraseRestOfRow(std::string& out, const TerminalPicture& picture, int row, int column);
+  int eraseBlankRun(std::string& out, const TerminalPicture& picture, int row, int column);
   void showCursor(std::string& out, const TerminalPicture& picture);
   ShownCell& shownAt(int row, int column) { return shown_[row * columns_ + column]; }
   const ShownCell& shownAt(int row, int column) const { return shown_[row * columns_ + column]; }

@@ -137,6 +137,7 @@ class TerminalBackend : public Backend {
   double last_byte_s_ = 0;
   bool asking_for_room_ = false;
   bool frame_due_ = false;  // presented but not yet sent
+  bool lost_ = false;
 };
 
 TerminalBackend::TerminalBackend(const TerminalDescription& terminal, bool unicode)
@@ -150,11 +151,11 @@ TerminalBackend::TerminalBackend(const TerminalDescription& terminal, bool unico
 
 TerminalBackend::~TerminalBackend() {
   try {
-    sendDueFrame();
+    if (!lost_) sendDueFrame();
   } catch (const TerminalLost&) {
     // Gone while ending: there is nothing left to give back.
   }
-  RestoreTerminal();
+  RestoreTerminal();  // writes nothing once the terminal is lost
 }
 
 void TerminalBackend::readSize() {
@@ -301,6 +302,7 @@ void TerminalBackend::send(const std::string& bytes) {
 }
 
 void TerminalBackend::lose(const std::string& why) {
+  lost_ = true;
   AbandonTerminal();
   throw TerminalLost{why};
 }
@@ -343,7 +345,8 @@ void TerminalBackend::readInput(int timeout_ms) {
                      {.fd = signal_fd_, .events = POLLIN, .revents = 0}};
   const int count = poll(ready, signal_fd_ >= 0 ? 2 : 1, timeout_ms);
   if (count < 0 && errno != EINTR) lose(std::strerror(errno));
-  handleSignals();
+  // A signal's event shows on its descriptor (and may have cut the wait short).
+  if (count < 0 || (count > 0 && ready[1].revents != 0)) handleSignals();
   if (count > 0 && (ready[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0) {
     readBytes();
   } else if (decoder_.holding() &&

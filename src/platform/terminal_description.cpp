@@ -55,6 +55,7 @@ TerminalDescription ReadDescription(const std::string& name) {
   terminal.cursor_shown = StringCapability("cnorm");
   terminal.clear_screen = StringCapability("clear");
   terminal.clear_to_line_end = StringCapability("el");
+  terminal.erase_characters = StringCapability("ech");
   terminal.attributes_off = StringCapability("sgr0");
   terminal.bold = StringCapability("bold");
   terminal.blink = StringCapability("blink");
@@ -76,6 +77,7 @@ TerminalDescription ReadDescription(const std::string& name) {
   terminal.columns = NumberCapability("cols", 80);
   terminal.auto_margins = FlagCapability("am");
   terminal.eat_newline_glitch = FlagCapability("xenl");
+  terminal.back_colour_erase = FlagCapability("bce");
   terminal.keys = KeysOf();
   return terminal;
 }

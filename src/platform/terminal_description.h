@@ -23,6 +23,7 @@ struct TerminalDescription {
   std::string cursor_shown;       // cnorm
   std::string clear_screen;       // clear (also homes the cursor)
   std::string clear_to_line_end;  // el
+  std::string erase_characters;   // ech: blank cells from the cursor on
   std::string attributes_off;     // sgr0
   std::string bold;               // bold
   std::string blink;              // blink
@@ -44,6 +45,7 @@ struct TerminalDescription {
   int columns = 80;                 // cols
   bool auto_margins = false;        // am: writing the last column wraps
   bool eat_newline_glitch = false;  // xenl: ... but only at the next character
+  bool back_colour_erase = false;   // bce: erasing fills with the current background
 
   std::vector<KeySequence> keys;  // what the keys send in keypad mode
 };

@@ -137,6 +137,21 @@ TEST_F(ScreenWriterTest, ForgettingSendsEverythingAgain) {
   EXPECT_EQ(writer.update(picture), "\x1b[1;1H\x1b[0;37;40m   \x1b[2;1H   \x1b[?25l");
 }
 
+// Where erasing fills with the current background, blank runs are erased:
+// the rest of a row with one string, a long run inside it with another.
+TEST(ScreenWriter, ErasesBlankRunsWhereTheTerminalErasesInColour) {
+  TerminalDescription terminal = Xterm();
+  terminal.back_colour_erase = true;
+  terminal.erase_characters = "\x1b[%p1%dX";
+  ScreenWriter writer(terminal, true);
+  writer.enter(2, 30);
+  TerminalPicture picture = Blank(2, 30, Text(' ', 14, 1));
+  Put(picture, 1, 0, "ab", 14, 1);
+  Put(picture, 1, 20, "c", 14, 1);
+  EXPECT_EQ(writer.update(picture), "\x1b[93;44m\x1b[K\nab\x1b[18X\x1b[21Gc\x1b[K");
+  EXPECT_EQ(writer.update(picture), "");
+}
+
 TEST(ScreenWriter, EightColoursShowTheBrightHalfBold) {
   TerminalDescription terminal = Xterm();
   terminal.colours = 8;
