@@ -154,16 +154,21 @@ ScreenWriter::Look ScreenWriter::lookOf(const ShownCell& cell) const {
   return look;
 }
 
-std::string ScreenWriter::lookChange(const Look& wanted) {
-  if (look_known_ && wanted == look_) return {};
-  // Attributes and the default colours can only be had back by a reset.
-  const bool reset = !look_known_ || (look_.bold && !wanted.bold) ||
-                     (look_.blink && !wanted.blink) || (look_.reverse && !wanted.reverse) ||
-                     (wanted.foreground < 0 && look_.foreground >= 0) ||
-                     (wanted.background < 0 && look_.background >= 0);
-  const Look from = reset ? Look{} : look_;
+// Bold, blink, reverse and the default colours can only be had back by a
+// reset.
+bool ScreenWriter::needsReset(const Look& wanted) const {
+  if (!look_known_) return true;
+  const bool attribute_off = (look_.bold && !wanted.bold) || (look_.blink && !wanted.blink) ||
+                             (look_.reverse && !wanted.reverse);
+  const bool default_colour = (wanted.foreground < 0 && look_.foreground >= 0) ||
+                              (wanted.background < 0 && look_.background >= 0);
+  return attribute_off || default_colour;
+}
+
+// The attribute and colour strings that take the terminal from `from` to
+// `wanted`, without a reset.
+std::vector<std::string> ScreenWriter::lookParts(const Look& from, const Look& wanted) const {
   std::vector<std::string> parts;
-  if (reset) parts.push_back(terminal_.attributes_off);
   if (wanted.bold && !from.bold) parts.push_back(terminal_.bold);
   if (wanted.blink && !from.blink) parts.push_back(terminal_.blink);
   if (wanted.reverse && !from.reverse) parts.push_back(terminal_.reverse);
@@ -173,20 +178,27 @@ std::string ScreenWriter::lookChange(const Look& wanted) {
   if (wanted.background >= 0 && wanted.background != from.background) {
     parts.push_back(TerminfoFormat(terminal_.background, wanted.background));
   }
+  return parts;
+}
+
+std::string ScreenWriter::lookChange(const Look& wanted) {
+  if (look_known_ && wanted == look_) return {};
+  const bool reset = needsReset(wanted);
+  const std::vector<std::string> parts = lookParts(reset ? Look{} : look_, wanted);
   look_ = wanted;
   look_known_ = true;
-  std::string out;
-  if (combined_sgr_ && parts.size() > 1) {
-    out = "\x1b[";
-    for (size_t k = 0; k < parts.size(); ++k) {
-      if (k > 0) out += ';';
-      out += k == 0 && reset ? std::string("0") : *SgrParameters(parts[k]);
-    }
-    out += 'm';
+  std::string out = reset ? terminal_.attributes_off : std::string();
+  if (!combined_sgr_ || parts.size() + (reset ? 1 : 0) < 2) {
+    for (const std::string& part : parts) out += part;
     return out;
   }
-  for (const std::string& part : parts) out += part;
-  return out;
+  // One sequence: the reset as its parameter 0, then every part's parameters.
+  out = reset ? "\x1b[0" : "\x1b[";
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (reset || k > 0) out += ';';
+    out += *SgrParameters(parts[k]);
+  }
+  return out + 'm';
 }
 
 std::string ScreenWriter::glyphOf(const ShownCell& cell) const {

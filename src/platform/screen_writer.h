@@ -62,6 +62,8 @@ class ScreenWriter {
   enum class CursorState { kUnknown, kHidden, kShown };
 
   Look lookOf(const ShownCell& cell) const;
+  bool needsReset(const Look& wanted) const;
+  std::vector<std::string> lookParts(const Look& from, const Look& wanted) const;
   std::string lookChange(const Look& wanted);
   std::string glyphOf(const ShownCell& cell) const;
   std::string moveTo(int row, int column) const;
