@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "support/tmux_session.h"
 
@@ -42,6 +44,37 @@ TEST(TerminalBackend, TooSmallATerminalAsksToBeEnlargedAndGoesOnWhenItIs) {
   session.resize(80, 43);
   ASSERT_TRUE(session.waitFor("Please enter the number of your selection ?")) << session.screen();
   EXPECT_EQ(session.screen().find("Please enlarge"), std::string::npos) << session.screen();
+}
+
+// Polls until the terminal is given back; false after the timeout.
+bool WaitForRestoredTerminal(TmuxSession& session, double timeout_s = 10) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_s);
+  while (std::chrono::steady_clock::now() < end) {
+    if (session.terminalRestored()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// Ctrl+Z gives the shell a working terminal while the program is stopped;
+// `fg` takes it over again and redraws the screen.
+TEST(TerminalBackend, AStopFromTheKeyboardGivesTheTerminalBackAndResumes) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession session("PS1='shell> ' bash --norc --noprofile -i", kRunDirectory, 80, 43);
+  ASSERT_TRUE(session.waitFor("shell>")) << session.screen();
+  session.type("./arcwinder");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
+  session.press("C-z");
+  ASSERT_TRUE(WaitForRestoredTerminal(session)) << session.modes();
+  ASSERT_TRUE(session.waitFor("Stopped")) << session.screen();
+  session.type("fg");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForFullScreen()) << session.screen();
+  session.type(" ");
+  ASSERT_TRUE(session.waitFor("Enter  selects", 30)) << session.screen();
+  session.press("C-c");
+  EXPECT_TRUE(WaitForRestoredTerminal(session)) << session.modes();
 }
 
 struct EndingSignal {
