@@ -20,10 +20,6 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 
 targets="${FUZZ_TARGETS:-screen_library prompt_number lc_table wire_table display_setting pen_commands key_decoder}"
 for target in $targets; do
-  if [ ! -x "$build/${target}_fuzzer" ]; then
-    echo "Fuzzing $target: no such target in this program, left out."
-    continue
-  fi
   seconds_variable="FUZZ_SECONDS_${target}"
   seconds="${!seconds_variable:-$default_seconds}"
   if [ "$target" = screen_library ] && [ -z "${!seconds_variable:-}" ]; then
