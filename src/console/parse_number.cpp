@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -93,6 +95,14 @@ double readBasedInteger(Reader& reader) {
   return value;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr size_t kMostExactPlaces = 22;
+constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
+constexpr ptrdiff_t kMostWholeDigits = 19;  // any 19 digits fit in 64 bits
+
 // A number written without ignored characters and with no D exponent (the
 // way table files hold them) is converted straight from the text, in the
 // same correctly rounded step; nothing when the text is not such a number, or
@@ -100,10 +110,36 @@ double readBasedInteger(Reader& reader) {
 std::optional<double> readPlainDecimal(const Reader& reader) {
   const std::string_view rest = reader.text.substr(reader.position);
   if (rest.empty() || (!isDecimalDigit(rest.front()) && rest.front() != '.')) return std::nullopt;
+  const char* const begin = rest.data();
+  const char* const end = begin + rest.size();
+  // The digits, point left out, as a whole number, and how many of them
+  // stand after the point.
+  const char* stop = begin;
+  uint64_t whole = 0;
+  while (stop != end && isDecimalDigit(*stop))
+    whole = whole * 10 + static_cast<uint64_t>(*stop++ - '0');
+  const bool has_point = stop != end && *stop == '.';
+  size_t places = 0;
+  if (has_point) {
+    const char* const fraction = ++stop;
+    while (stop != end && isDecimalDigit(*stop))
+      whole = whole * 10 + static_cast<uint64_t>(*stop++ - '0');
+    places = static_cast<size_t>(stop - fraction);
+  }
+  const ptrdiff_t digit_count = (stop - begin) - (has_point ? 1 : 0);
+  if (digit_count == 0) return std::nullopt;
   double value = 0;
-  const char* const end = rest.data() + rest.size();
-  const auto [stop, error] = std::from_chars(rest.data(), end, value);
-  if (error != std::errc{}) return std::nullopt;
+  const bool exponent = stop != end && (*stop == 'E' || *stop == 'e');
+  if (!exponent && digit_count <= kMostWholeDigits && whole <= kLargestExactWhole &&
+      places <= kMostExactPlaces) {
+    // A whole number and a power of ten that a double holds exactly: the
+    // division is the one rounding step, so it rounds correctly.
+    value = static_cast<double>(whole) / kExactPowersOfTen[places];
+  } else {
+    const auto [number_end, error] = std::from_chars(begin, end, value);
+    if (error != std::errc{}) return std::nullopt;
+    stop = number_end;
+  }
   // The number might go on past where the plain form ends: after an ignored
   // character, or into an exponent the plain form did not take ("1D3",
   // "1E 3").
