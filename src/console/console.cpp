@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
 #include "console/number_format.h"
+#include "display/bitmap_font.h"
 
 namespace arcwinder {
 namespace {

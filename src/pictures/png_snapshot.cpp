@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
+#include "display/bitmap_font.h"
 
 namespace arcwinder {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "pictures/pen_canvas.h"
 #include "display/shown_cell.h"
+#include "pictures/pen_canvas.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
+#include "display/bitmap_font.h"
 #include "pictures/pen_canvas.h"
 #include "support/scripted_session.h"
 
