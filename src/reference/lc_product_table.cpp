@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/data_file.h"
-#include "reference/table_value.h"
+#include "console/single.h"
 
 namespace arcwinder {
 namespace {
@@ -39,8 +39,8 @@ LcRecord ReadRecord(DataFile& file, LcTexts& texts) {
   texts.wavelength = file.readItem();
   texts.kilocycles = file.readItem();
   texts.lc_product = file.readItem();
-  return LcRecord{SingleValue(parseNumber(texts.wavelength)),
-                  SingleValue(parseNumber(texts.kilocycles)), parseNumber(texts.lc_product)};
+  return LcRecord{ToSingle(parseNumber(texts.wavelength)), ToSingle(parseNumber(texts.kilocycles)),
+                  parseNumber(texts.lc_product)};
 }
 
 // Reads records alternately into the two slots until one matches k exactly
@@ -108,8 +108,8 @@ void PrintRow(Console& console, int row, const Columns& columns, float wavelengt
 }
 
 void PrintRecord(Console& console, int row, const Columns& columns, const LcRecord& record) {
-  PrintRow(console, row, columns, record.wavelength_m,
-           SingleValue(double{record.kilocycles} * 1000), record.lc_product);
+  PrintRow(console, row, columns, record.wavelength_m, ToSingle(double{record.kilocycles} * 1000),
+           record.lc_product);
 }
 
 void PrintFrame(Console& console) {
@@ -151,10 +151,10 @@ void ShowLookup(PenCanvas& canvas, int display_mode, const Lookup& lookup) {
   console.setCursor(13, 32);
   console.printLine("Interpolated Value");
   // The midpoint is the plain average of the two rows, not a value at k.
-  const float wavelength_m = SingleValue((double{above.wavelength_m} + below.wavelength_m) / 2);
+  const float wavelength_m = ToSingle((double{above.wavelength_m} + below.wavelength_m) / 2);
   const float hertz =
-      SingleValue((double{above.kilocycles} * 1000 + double{below.kilocycles} * 1000) / 2);
-  const float lc_product = SingleValue((above.lc_product + below.lc_product) / 2);
+      ToSingle((double{above.kilocycles} * 1000 + double{below.kilocycles} * 1000) / 2);
+  const float lc_product = ToSingle((above.lc_product + below.lc_product) / 2);
   PrintRow(console, 15, columns, wavelength_m, hertz, lc_product);
 }
 
@@ -169,7 +169,7 @@ void LcProductTableScreen(PenCanvas& canvas, int display_mode) {
     console.setCursor(2, 15);
     console.printLine("Value of Product of Inductance and Capacitance");
     console.setCursor(6, 5);
-    const float kilocycles = SingleValue(parseNumber(
+    const float kilocycles = ToSingle(parseNumber(
         console.promptLine("Please enter the Frequency to know LC Value of in Kilocycles")));
     // Below 1 kilocycle (a non-number included) the screen starts again.
     if (kilocycles < 1) continue;
