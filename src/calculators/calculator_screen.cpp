@@ -57,14 +57,15 @@ void NotAnOption(Console& console) {
   console.pause(2);
 }
 
-void RunCalculation(Console& console, CalculationScreen screen) {
+void RunCalculation(Console& console, CalculationScreen screen, const CalculatorVisit& visit) {
   for (;;) {
-    if (screen(console) && !AskAnother(console)) return;
+    if (screen(console, visit) && !AskAnother(console)) return;
   }
 }
 
 void RunSubMenu(Console& console, const SubMenuLayout& layout,
                 std::span<const SubMenuEntry> entries) {
+  const CalculatorVisit visit;
   std::vector<std::string_view> texts;
   for (const SubMenuEntry& entry : entries) texts.push_back(entry.text);
   for (;;) {
@@ -73,7 +74,7 @@ void RunSubMenu(Console& console, const SubMenuLayout& layout,
     const int last = static_cast<int>(entries.size());
     if (choice == last) return;
     if (choice >= 1 && choice < last) {
-      RunCalculation(console, entries[choice - 1].screen);
+      RunCalculation(console, entries[choice - 1].screen, visit);
       return;
     }
     if (layout.notice_for_other_keys) NotAnOption(console);

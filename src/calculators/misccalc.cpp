@@ -14,7 +14,7 @@ namespace {
 constexpr double kMicro = 1e6;  // units per micro-unit, 10^6
 
 // Q = R / X.
-bool CircuitQ(Console& console) {
+bool CircuitQ(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Resistance of the Circuit"},
       {7, "Please enter the Reactance of the Circuit"},
@@ -42,7 +42,7 @@ void WarnOfImprobableCoefficient(Console& console, float coupling) {
 
 // M = k √(Lp Ls). The coefficient is asked, converted and checked before the
 // inductances are asked for.
-bool MutualInductance(Console& console) {
+bool MutualInductance(Console& console, const CalculatorVisit&) {
   constexpr Prompt kCouplingPrompt[] = {
       {6, "Please enter the Coefficient of Coupling"},
   };
@@ -64,7 +64,7 @@ bool MutualInductance(Console& console) {
 }
 
 // k = M / √(Lp Ls), worked in henries.
-bool CouplingCoefficient(Console& console) {
+bool CouplingCoefficient(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {8, "Please enter the Mutual Inductance of the Coil"},
       {9, "Please enter the Primary (Tank) circuit's inductance"},
