@@ -5,6 +5,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -16,9 +17,7 @@ constexpr double kPico = 1e12;  // 10^12
 constexpr double kCentimetresPerFarad = 1e11 * 9.0f;
 
 // The unit behind a capacitance in microfarads: the micro sign, then "Farad".
-constexpr std::string_view kMicroFarad =
-    "\xE6"
-    "Farad";
+constexpr std::string_view kMicroFarad = "µFarad"_cp437;
 
 double Square(double value) {
   return value * value;

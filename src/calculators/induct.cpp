@@ -5,6 +5,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -30,7 +31,7 @@ bool SelfInductance(Console& console, const CalculatorVisit&) {
 
   const float inductance = ToSingle(
       Divide(Square(diameter) * Square(turns), 18.0f * double{diameter} + 40.0f * double{length}));
-  PrintResult(console, 10, 4, "The Self Induction of this coil is", inductance, "\xE6H");
+  PrintResult(console, 10, 4, "The Self Induction of this coil is", inductance, "µH"_cp437);
   return true;
 }
 

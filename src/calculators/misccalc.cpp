@@ -7,6 +7,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -54,12 +55,12 @@ bool MutualInductance(Console& console, const CalculatorVisit&) {
   PrintAt(console, 2, 28, "Mutual Inductance Calculation");
   const auto [coupling] = AskValues(console, kCouplingPrompt);
   WarnOfImprobableCoefficient(console, coupling);
-  PrintAt(console, 8, 4, "NOTE: Please enter Inductances in \xE6H");
+  PrintAt(console, 8, 4, "NOTE: Please enter Inductances in µH"_cp437);
   const auto [primary, secondary] = AskValues(console, kInductancePrompts);
   if (!AllPositive({primary, secondary})) return false;
 
   const float mutual = ToSingle(std::sqrt(double{primary} * secondary) * coupling);
-  PrintResult(console, 13, 4, "The Coils Mutual Inductance is", mutual, "\xE6H");
+  PrintResult(console, 13, 4, "The Coils Mutual Inductance is", mutual, "µH"_cp437);
   return true;
 }
 

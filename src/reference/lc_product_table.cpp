@@ -6,6 +6,7 @@
 
 #include "console/data_file.h"
 #include "console/single.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -118,14 +119,11 @@ void PrintFrame(Console& console) {
   console.setCursor(8, 31);
   console.printLine("Frequency in Hertz");
   console.setCursor(8, 58);
-  // \xE6 is the micro sign: "LC Product - uH / uF".
-  console.printLine(
-      "LC Product - \xE6H / \xE6"
-      "F");
+  console.printLine("LC Product - µH / µF"_cp437);
   for (const int column : {27, 54}) {
     for (const int row : {8, 9, 10}) {
       console.setCursor(row, column);
-      console.printLine("\xBA");  // a double vertical bar
+      console.printLine("║"_cp437);  // a double vertical bar
     }
   }
 }
