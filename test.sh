@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks the sources' formatting and their includes against the layer table,
 # then builds Arcwinder and runs every test: the normal build, the sanitizer
-# build (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing
-# run. Exits non-zero on any failure.
+# build (AddressSanitizer + UndefinedBehaviorSanitizer), a bounded fuzzing run
+# and the web page in headless Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
-  libgtest-dev tmux clang libclang-rt-14-dev locales clang-format
+scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
+  libgtest-dev tmux clang libclang-rt-14-dev locales emscripten binaryen chromium nodejs \
+  clang-format
 jobs="$(nproc)"
 
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -22,4 +23,5 @@ cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+scripts/web-test.sh build/test
 echo "All tests passed."

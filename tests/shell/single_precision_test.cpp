@@ -11,14 +11,12 @@
 #include "calculators/calculator_screen.h"
 #include "console/failure.h"
 #include "pictures/pen_canvas.h"
-#include "program_session.h"
 #include "reference/lc_product_table.h"
 #include "reference/wire_table.h"
+#include "support/scripted_session.h"
 
 namespace arcwinder::testing {
 namespace {
-
-using SinglePrecisionTest = ProgramTest;
 
 // The words of a row, split at blanks.
 std::vector<std::string> WordsOf(const std::string& row) {
@@ -38,7 +36,7 @@ std::string OutcomeOf(const std::function<std::string()>& read) {
   }
 }
 
-TEST_F(SinglePrecisionTest, APromptAndBothDataFilesAgreeOnTheBoundaryTexts) {
+TEST(SinglePrecision, APromptAndBothDataFilesAgreeOnTheBoundaryTexts) {
   struct Case {
     const char* text;
     const char* outcome;
@@ -72,8 +70,8 @@ TEST_F(SinglePrecisionTest, APromptAndBothDataFilesAgreeOnTheBoundaryTexts) {
 
     // The wavelength of an LC.LIB record, shown first in its row.
     const std::string in_lc_table = OutcomeOf([&] {
-      writeFile("LC.LIB", text + ",1000,0.0253302959\r\n");
       ScriptedSession session;
+      session.files.add("LC.LIB", text + ",1000,0.0253302959\r\n");
       session.backend.type("1000\rx");
       PenCanvas canvas(session.console);
       LcProductTableScreen(canvas, 2);
@@ -82,8 +80,8 @@ TEST_F(SinglePrecisionTest, APromptAndBothDataFilesAgreeOnTheBoundaryTexts) {
 
     // The diameter of a KWIRE.LIB record, shown after its gauge.
     const std::string in_wire_table = OutcomeOf([&] {
-      writeFile("KWIRE.LIB", "10," + text + ",1,2,3\r\n");
       ScriptedSession session;
+      session.files.add("KWIRE.LIB", "10," + text + ",1,2,3\r\n");
       session.backend.type("10\rx");
       WireTableScreen(session.console);
       return WordsOf(session.rowText(12)).at(1);
