@@ -58,12 +58,14 @@ TEST(Cp437Text, EveryByteComesBackFromItsCharacter) {
   }
 }
 
-// The sources hold their screen texts in UTF-8: no string literal is written
-// with a \x escape, and every character of a converted text is in the table
-// above (a new one is added there, with its byte).
+// The sources hold their screen texts in UTF-8: no string literal writes a
+// code page 437 character above ASCII as a \x escape (an ASCII control such
+// as the terminal's \x1b is no screen text), and every character of a
+// converted text is in the table above (a new one is added there, with its
+// byte).
 TEST(Cp437Text, TheSourcesWriteTheirTextsInUtf8WithCharactersOfTheTable) {
   const std::regex literal(R"re("((?:\\.|[^"\\\n])*)"(_cp437)?)re");
-  const std::regex escape(R"(\\x[0-9A-Fa-f])");
+  const std::regex escape(R"(\\x[89A-Fa-f][0-9A-Fa-f])");
   int converted_texts = 0;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(ARCWINDER_SOURCE_DIR) + "/src")) {
