@@ -2,18 +2,17 @@
 
 #include <array>
 
+#include "display/cp437.h"
 #include "reference/text_page.h"
 
 namespace arcwinder {
 namespace {
 
-// Code page 437: \xAC is the one-quarter sign, \xF7 the almost-equal sign.
-
 constexpr PageLine kPage1[] = {
     {2, 35, "Global Help Menu"},
     {4, 4, "This Help Screen is for Help in the Main Menu ONLY."},
     {7, 7, "1) Wavelength Calculation - Determines what the wavelength is for a"},
-    {8, 10, "given Frequency. \xAC Wavelength is also given. This is "},
+    {8, 10, "given Frequency. ¼ Wavelength is also given. This is "_cp437},
     {9, 10, "how much wire you will need to wrap the Secondary Coil with to"},
     {10, 10, "produce that Frequency."},
     {12, 7, "2) Inductance - Determines what the Inductance is for the secondary"},
@@ -35,7 +34,7 @@ constexpr PageLine kPage2[] = {
     {5, 10, "capacitor / primary inductance coil."},
     {7, 7, "6) Misc. Calculations - Circuit Q, Mutual Inductance, and Coupling"},
     {8, 10, "Coefficient."},
-    {10, 7, "7) Secondary / Output Voltage - Determine \xF7 output voltage"},
+    {10, 7, "7) Secondary / Output Voltage - Determine ≈ output voltage"_cp437},
     {11, 10, "of Tesla Coil."},
     {13, 7, "8) Bandwidth Calculation - Determine badwidth of a given circuit."},
     {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
@@ -51,7 +50,7 @@ constexpr PageLine kTextMenuPage2[] = {
     {5, 10, "capacitor / primary inductance coil."},
     {7, 7, "6) Misc. Calculations - Circuit Q, Mutual Inductance, and Coupling"},
     {8, 10, "Coefficient."},
-    {10, 7, "7) Secondary / Output Voltage - Determine \xF7 output voltage"},
+    {10, 7, "7) Secondary / Output Voltage - Determine ≈ output voltage"_cp437},
     {11, 10, "of Tesla Coil."},
     {13, 7, "8) Bandwidth Calculation - Determine badwidth of a given circuit."},
     {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
