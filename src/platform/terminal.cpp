@@ -26,6 +26,7 @@
 #include "display/cp437.h"
 #include "display/shown_cell.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_pictures.h"
 
 namespace arcwinder {
 namespace {
@@ -91,6 +92,8 @@ class TerminalBackend : public Backend {
   void askForLargerTerminal(const DisplayModel& model);
   short pairFor(int foreground, int background) const;
 
+  // Asks the terminal what it can show before ncurses takes it over.
+  TerminalPictures pictures_;
   std::deque<std::string> keys_;
   std::vector<ShownCell> shown_;
   unsigned shown_generation_ = UINT_MAX;
@@ -140,6 +143,7 @@ TerminalBackend::TerminalBackend() {
 }
 
 TerminalBackend::~TerminalBackend() {
+  pictures_.end();
   endwin();
   for (const int signal_number : kEndingSignals) std::signal(signal_number, SIG_DFL);
 }
@@ -207,6 +211,7 @@ void TerminalBackend::askForLargerTerminal(const DisplayModel& model) {
 
 void TerminalBackend::present(DisplayModel& model) {
   last_model_ = &model;
+  if (pictures_.present(model, redraw_all_)) return;
   if (hidesContent(model)) askForLargerTerminal(model);
   const size_t cell_count = static_cast<size_t>(model.rows()) * kTextColumns;
   if (model.layoutGeneration() != shown_generation_ || shown_.size() != cell_count) {
@@ -255,6 +260,13 @@ void TerminalBackend::readKey(int timeout_ms) {
     if (last_model_ != nullptr && !asking_for_room_) {
       erase();
       present(*last_model_);
+    }
+    return;
+  }
+  if (status == OK && pictures_.filtersKeys()) {
+    for (const char32_t ch : pictures_.keysFrom(key)) {
+      std::string pc_key = KeyFromCurses(OK, static_cast<wint_t>(ch));
+      if (!pc_key.empty()) keys_.push_back(std::move(pc_key));
     }
     return;
   }

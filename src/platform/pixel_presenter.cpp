@@ -1,0 +1,255 @@
+#include "platform/pixel_presenter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pictures/iterm_image.h"
+#include "pictures/kitty_image.h"
+#include "pictures/png_encoder.h"
+#include "pictures/sixel_encoder.h"
+
+namespace arcwinder {
+namespace {
+
+// The kitty pictures' numbers: the whole picture, then one per tile laid
+// over it where the picture changed.
+constexpr uint32_t kWholePictureId = 0x61770000;
+constexpr int kTilePx = 64;
+
+// A sixel image's last band of six rows can reach this far past its picture.
+constexpr int kSixelBandOverhangPx = 5;
+
+ColourPlane PartOf(const ColourPlane& plane, int x_px, int y_px, int width_px, int height_px) {
+  ColourPlane part;
+  part.width_px = width_px;
+  part.height_px = height_px;
+  part.colours.resize(static_cast<size_t>(width_px) * height_px);
+  for (int y = 0; y < height_px; ++y) {
+    std::memcpy(part.colours.data() + static_cast<size_t>(y) * width_px,
+                plane.colours.data() + static_cast<size_t>(y_px + y) * plane.width_px + x_px,
+                static_cast<size_t>(width_px));
+  }
+  return part;
+}
+
+bool PartDiffers(const ColourPlane& a, const ColourPlane& b, int x_px, int y_px, int width_px,
+                 int height_px) {
+  for (int y = y_px; y < y_px + height_px; ++y) {
+    const size_t at = static_cast<size_t>(y) * a.width_px + x_px;
+    if (std::memcmp(a.colours.data() + at, b.colours.data() + at, static_cast<size_t>(width_px)))
+      return true;
+  }
+  return false;
+}
+
+// Cursor to a 0-based text row and column.
+std::string MoveTo(int row, int column) {
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+// Pictures go out with the cursor saved and put back, so the text cells'
+// idea of where the cursor stands stays right.
+constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
+constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
+
+}  // namespace
+
+std::optional<PictureSize> PlacePicture(int picture_width_px, int picture_height_px, int columns,
+                                        int rows, int cell_width_px, int cell_height_px,
+                                        PictureProtocol protocol) {
+  if (protocol == PictureProtocol::kBraille || cell_width_px <= 0 || cell_height_px <= 0 ||
+      picture_width_px <= 0 || picture_height_px <= 0 || columns <= 0 || rows < 2) {
+    return std::nullopt;
+  }
+  const int room_width_px = columns * cell_width_px;
+  int room_height_px = (rows - 1) * cell_height_px;
+  if (protocol == PictureProtocol::kSixel) room_height_px -= kSixelBandOverhangPx;
+  if (room_height_px <= 0) return std::nullopt;
+  // The 640 x 200 modes were drawn for a display that shows them 4:3, so
+  // their rows are doubled where the window has the room.
+  const int row_repeat = picture_height_px == 200 ? 2 : 1;
+  for (int repeat = row_repeat; repeat >= 1; --repeat) {
+    const int scale =
+        std::min(room_width_px / picture_width_px, room_height_px / (picture_height_px * repeat));
+    if (scale >= 1)
+      return PictureSize{picture_width_px * scale, picture_height_px * repeat * scale};
+  }
+  const double shrink = std::min(static_cast<double>(room_width_px) / picture_width_px,
+                                 static_cast<double>(room_height_px) / picture_height_px);
+  const int width_px = static_cast<int>(picture_width_px * shrink);
+  const int height_px = static_cast<int>(picture_height_px * shrink);
+  if (width_px < 1 || height_px < 1) return std::nullopt;
+  return PictureSize{width_px, height_px};
+}
+
+PixelPresenter::PixelPresenter(const GraphicsChoice& choice, Writer write)
+    : choice_(choice), write_(std::move(write)) {}
+
+PixelPresenter::Outcome PixelPresenter::present(const DisplayModel& model, int columns, int rows,
+                                                const std::function<void()>& before_picture) {
+  std::optional<PictureSize> size;
+  if (!model.characterMode()) {
+    size = PlacePicture(model.widthPx(), model.heightPx(), columns, rows, choice_.cell_width_px,
+                        choice_.cell_height_px, choice_.protocol);
+  }
+  if (!size) {
+    if (!showing_) return Outcome::kCells;
+    remove();
+    return Outcome::kCellsAnew;
+  }
+  ColourPlane plane = ShownPlane(model, size->width_px, size->height_px);
+  const bool first = !showing_;
+  if (first && before_picture) before_picture();
+  if (first || columns != columns_ || rows != rows_ || plane.width_px != shown_.width_px ||
+      plane.height_px != shown_.height_px) {
+    shown_ = std::move(plane);
+    sendWhole();
+  } else if (plane.colours != shown_.colours) {
+    sendChanges(plane);
+    shown_ = std::move(plane);
+  }
+  showing_ = true;
+  columns_ = columns;
+  rows_ = rows;
+  return first ? Outcome::kFirstPicture : Outcome::kPicture;
+}
+
+void PixelPresenter::setCellSize(int cell_width_px, int cell_height_px) {
+  if (cell_width_px == choice_.cell_width_px && cell_height_px == choice_.cell_height_px) return;
+  choice_.cell_width_px = cell_width_px;
+  choice_.cell_height_px = cell_height_px;
+  invalidate();
+}
+
+void PixelPresenter::remove() {
+  if (!showing_) return;
+  std::string out;
+  for (const uint32_t id : kitty_ids_) out += KittyDelete(id);
+  kitty_ids_.clear();
+  if (!out.empty()) write_(out);
+  showing_ = false;
+  shown_ = {};
+}
+
+void PixelPresenter::sendWhole() {
+  std::string out;
+  for (const uint32_t id : kitty_ids_) out += KittyDelete(id);
+  kitty_ids_.clear();
+  out += kSaveCursor;
+  out += MoveTo(0, 0);
+  switch (choice_.protocol) {
+    case PictureProtocol::kSixel:
+      out += SixelImage(shown_);
+      break;
+    case PictureProtocol::kKitty:
+      out += KittyImage(EncodePng(shown_), kWholePictureId);
+      kitty_ids_.insert(kWholePictureId);
+      break;
+    case PictureProtocol::kIterm:
+      out += ItermImage(EncodePng(shown_), shown_.width_px, shown_.height_px);
+      break;
+    case PictureProtocol::kBraille:
+      return;
+  }
+  out += kRestoreCursor;
+  write_(out);
+}
+
+void PixelPresenter::sendChanges(const ColourPlane& plane) {
+  switch (choice_.protocol) {
+    case PictureProtocol::kSixel: {
+      // The image starts at the top of the text row holding the first
+      // changed pixel row; bands that did not change are passed over.
+      int first_changed = 0;
+      while (first_changed < plane.height_px &&
+             !PartDiffers(plane, shown_, 0, first_changed, plane.width_px, 1)) {
+        ++first_changed;
+      }
+      const int row = first_changed / choice_.cell_height_px;
+      const std::string sixel = SixelImage(plane, row * choice_.cell_height_px, &shown_);
+      if (sixel.empty()) return;
+      std::string out;
+      out += kSaveCursor;
+      out += MoveTo(row, 0);
+      out += sixel;
+      out += kRestoreCursor;
+      write_(out);
+      return;
+    }
+    case PictureProtocol::kKitty:
+      sendKittyTiles(plane);
+      return;
+    case PictureProtocol::kIterm:
+      sendItermRows(plane);
+      return;
+    case PictureProtocol::kBraille:
+      return;
+  }
+}
+
+// Each changed tile of the picture goes as a small picture of its own laid
+// over the whole one; a tile sent again replaces its earlier picture.
+void PixelPresenter::sendKittyTiles(const ColourPlane& plane) {
+  const int tiles_across = (plane.width_px + kTilePx - 1) / kTilePx;
+  std::string out;
+  for (int y = 0; y < plane.height_px; y += kTilePx) {
+    for (int x = 0; x < plane.width_px; x += kTilePx) {
+      const int width = std::min(kTilePx, plane.width_px - x);
+      const int height = std::min(kTilePx, plane.height_px - y);
+      if (!PartDiffers(plane, shown_, x, y, width, height)) continue;
+      const auto id =
+          static_cast<uint32_t>(kWholePictureId + 1 + (y / kTilePx) * tiles_across + x / kTilePx);
+      if (out.empty()) out += kSaveCursor;
+      out += MoveTo(y / choice_.cell_height_px, x / choice_.cell_width_px);
+      out += KittyImage(EncodePng(PartOf(plane, x, y, width, height)), id,
+                        {.offset_x_px = x % choice_.cell_width_px,
+                         .offset_y_px = y % choice_.cell_height_px,
+                         .layer = 1});
+      kitty_ids_.insert(id);
+    }
+  }
+  if (out.empty()) return;
+  out += kRestoreCursor;
+  write_(out);
+}
+
+// iTerm2 pictures sit in text cells, so a change goes as the strip of whole
+// text rows that holds it, the width of the picture; a new picture in a cell
+// replaces the old one there.
+void PixelPresenter::sendItermRows(const ColourPlane& plane) {
+  const int cell_height = choice_.cell_height_px;
+  const int text_rows = (plane.height_px + cell_height - 1) / cell_height;
+  std::string out;
+  for (int row = 0; row < text_rows;) {
+    auto rows_of = [&](int r) {
+      const int top = r * cell_height;
+      return std::pair{top, std::min(cell_height, plane.height_px - top)};
+    };
+    const auto [top, height] = rows_of(row);
+    if (!PartDiffers(plane, shown_, 0, top, plane.width_px, height)) {
+      ++row;
+      continue;
+    }
+    int end = row + 1;
+    while (end < text_rows) {
+      const auto [next_top, next_height] = rows_of(end);
+      if (!PartDiffers(plane, shown_, 0, next_top, plane.width_px, next_height)) break;
+      ++end;
+    }
+    const int bottom = std::min(plane.height_px, end * cell_height);
+    if (out.empty()) out += kSaveCursor;
+    out += MoveTo(row, 0);
+    out += ItermImage(EncodePng(PartOf(plane, 0, top, plane.width_px, bottom - top)),
+                      plane.width_px, bottom - top);
+    row = end;
+  }
+  if (out.empty()) return;
+  out += kRestoreCursor;
+  write_(out);
+}
+
+}  // namespace arcwinder
