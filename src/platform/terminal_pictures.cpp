@@ -11,7 +11,10 @@ namespace arcwinder {
 TerminalPictures::TerminalPictures()
     : choice_(ChooseGraphics(STDIN_FILENO, STDOUT_FILENO)),
       presenter_(choice_, [this](std::string_view bytes) { write(bytes); }),
-      late_replies_(choice_.replies_may_follow) {}
+      late_replies_(choice_.replies_may_follow) {
+  // A reply the probe saw only the start of goes on in the first keys.
+  for (const char ch : choice_.received) late_replies_.feed(static_cast<unsigned char>(ch));
+}
 
 void TerminalPictures::write(std::string_view bytes) {
   // Whatever ncurses still holds goes first, so that nothing it sends later

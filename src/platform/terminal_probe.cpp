@@ -248,10 +248,19 @@ ProbeReplies ProbeTerminal(int input_fd, int output_fd, int timeout_ms) {
     replies = ParseProbeReplies(received);
     if (replies.answered) break;
   }
-  // Whatever came besides the replies (or a part of a late one) is dropped,
-  // so that none of it is read as a key.
-  tcflush(input_fd, TCIFLUSH);
+  // What is already waiting is taken too: it is a reply or the start of one,
+  // which the key filter must see whole.
+  for (;;) {
+    pollfd waiting{.fd = input_fd, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, 0) <= 0 || (waiting.revents & POLLIN) == 0) break;
+    std::array<char, 512> buffer{};
+    const ssize_t got = read(input_fd, buffer.data(), buffer.size());
+    if (got <= 0) break;
+    received.append(buffer.data(), static_cast<size_t>(got));
+  }
   tcsetattr(input_fd, TCSANOW, &saved);
+  replies = ParseProbeReplies(received);
+  replies.received = std::move(received);
   return replies;
 }
 
@@ -281,7 +290,10 @@ GraphicsChoice ChooseGraphicsWith(GraphicsMode mode, const TerminalEnvironment& 
       probed = true;
     }
   }
-  if (probed) choice.replies_may_follow = !replies.answered;
+  if (probed) {
+    choice.replies_may_follow = !replies.answered;
+    choice.received = replies.received;
+  }
   if (choice.protocol == PictureProtocol::kBraille) return choice;
   if (window_gives_cells) {
     choice.cell_width_px = window_width_px / window_columns;

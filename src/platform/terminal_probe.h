@@ -33,6 +33,7 @@ struct ProbeReplies {
   int cell_height_px = 0;
   int area_width_px = 0;  // the text area, from CSI 14 t
   int area_height_px = 0;
+  std::string received;  // every byte read, replies or not
 };
 
 // Reads the replies out of the bytes the terminal sent; incomplete and
@@ -66,7 +67,7 @@ inline constexpr std::string_view kProbeQueries =
 
 // Sends the queries on the terminal `output_fd` and reads the replies from
 // `input_fd` (put in raw mode meanwhile) until the attributes reply arrives,
-// at most `timeout_ms`; bytes still waiting are then dropped.
+// at most `timeout_ms`; bytes already waiting then are read as well.
 ProbeReplies ProbeTerminal(int input_fd, int output_fd, int timeout_ms = 500);
 
 // What the terminal back end uses: the protocol, the size of a text cell in
@@ -77,6 +78,7 @@ struct GraphicsChoice {
   int cell_width_px = 0;
   int cell_height_px = 0;
   bool replies_may_follow = false;
+  std::string received;  // what the probe read, the start of a late reply perhaps
 };
 
 // Decides once, before the terminal is taken over: the mode set by
