@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
-  libgtest-dev tmux clang libclang-rt-14-dev locales
+  libgtest-dev tmux clang libclang-rt-14-dev locales \
+  xvfb xterm x11-apps x11-utils imagemagick libsixel-dev pkg-config
 jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
