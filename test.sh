@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Arcwinder and runs every test: the normal build, the sanitizer build
-# (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+# (AddressSanitizer + UndefinedBehaviorSanitizer), a bounded fuzzing run and the
+# web page in headless Chromium.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
-  libgtest-dev tmux clang libclang-rt-14-dev locales \
+scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
+  libgtest-dev tmux clang libclang-rt-14-dev locales emscripten binaryen chromium nodejs \
   xvfb xterm x11-apps x11-utils imagemagick libsixel-dev pkg-config
 jobs="$(nproc)"
 
@@ -18,4 +19,5 @@ cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+scripts/web-test.sh build/test
 echo "All tests passed."

@@ -6,7 +6,7 @@
 #include <csetjmp>
 #include <new>
 
-#include "pictures/png_snapshot.h"
+#include "pictures/display_render.h"
 
 namespace arcwinder {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "pictures/png_snapshot.h"
+#include "pictures/display_render.h"
 
 namespace arcwinder {
 namespace {

@@ -1,6 +1,10 @@
+#include "platform/posix_file_port.h"
 #include "platform/terminal.h"
 #include "shell/program.h"
 
 int main() {
-  return arcwinder::RunInTerminal(arcwinder::RunProgram);
+  // The data files of the current directory.
+  arcwinder::PosixFilePort files;
+  return arcwinder::RunInTerminal(
+      [&files](arcwinder::Backend& backend) { return arcwinder::RunProgram(backend, files); });
 }

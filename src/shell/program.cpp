@@ -10,8 +10,8 @@
 
 namespace arcwinder {
 
-int RunProgram(Backend& backend) {
-  Console console(backend);
+int RunProgram(Backend& backend, FilePort& files) {
+  Console console(backend, files);
   return RunProgramOn(console);
 }
 

@@ -48,7 +48,7 @@ void StartUp(ShellState& state) {
   state.display_word = -1;
   console.setCursorVisible(false);
   console.clearScreen();
-  state.display_mode = ReadDisplaySetting();
+  state.display_mode = ReadDisplaySetting(console.files());
 
   if (state.display_mode == kColourDisplay) {
     ShowProgramScreen(state, "COMPANY");

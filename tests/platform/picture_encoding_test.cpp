@@ -10,7 +10,7 @@
 #include "pictures/kitty_image.h"
 #include "pictures/pen_canvas.h"
 #include "pictures/png_encoder.h"
-#include "pictures/png_snapshot.h"
+#include "pictures/display_render.h"
 #include "pictures/sixel_encoder.h"
 #include "pictures/title_pictures.h"
 #include "screens/show_library_screen.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pictures/png_snapshot.h"
+#include "pictures/display_render.h"
 
 namespace arcwinder::testing {
 

@@ -326,12 +326,15 @@ class ProbePeer {
     if (thread_.joinable()) thread_.join();
   }
   // What the program side reads from now on, until nothing comes for 200 ms.
-  std::string readNear() {
-    // As ncurses sets the terminal: characters as typed, Enter as itself.
+  // Sets the program's side as ncurses does: characters as typed, Enter as
+  // itself.
+  void takeOver() {
     termios settings{};
     tcgetattr(near_, &settings);
     cfmakeraw(&settings);
     tcsetattr(near_, TCSANOW, &settings);
+  }
+  std::string readNear() {
     std::string got;
     for (;;) {
       pollfd waiting{.fd = near_, .events = POLLIN, .revents = 0};
@@ -393,6 +396,7 @@ TEST(TerminalProbeTest, ASlowPartialOrSilentTerminalCostsAtMostTheDeadline) {
     const auto start = std::chrono::steady_clock::now();
     const ProbeReplies replies = ProbeTerminal(peer.near(), peer.near());
     const double elapsed_ms = ElapsedMs(start);
+    peer.takeOver();
     EXPECT_GE(elapsed_ms, 490) << test.name;
     EXPECT_LT(elapsed_ms, 700) << test.name;
     EXPECT_FALSE(replies.answered) << test.name;

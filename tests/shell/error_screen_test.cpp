@@ -48,7 +48,11 @@ struct BadSetting {
   const char* message;
 };
 
-class BadSettingTest : public ProgramTest, public ::testing::WithParamInterface<BadSetting> {};
+// On a real folder: a folder in the setting file's place is a file-system matter.
+class BadSettingTest : public ProgramTest, public ::testing::WithParamInterface<BadSetting> {
+ protected:
+  BadSettingTest() : ProgramTest(DataFiles::kInFolder) {}
+};
 
 TEST_P(BadSettingTest, ShowsTheMatchingMessage) {
   if (GetParam().content == nullptr) {
@@ -74,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSetting{"NoSuchMode", "14\r\n", "Illegal function call"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ErrorScreenTest, UnreadableSettingFileIsPermissionDenied) {
+class UnreadableSettingTest : public ProgramTest {
+ protected:
+  UnreadableSettingTest() : ProgramTest(DataFiles::kInFolder) {}
+};
+
+TEST_F(UnreadableSettingTest, UnreadableSettingFileIsPermissionDenied) {
   useSetting("2\r\n");
   std::filesystem::permissions(folder / "KSCRSET.CHR", std::filesystem::perms::none);
   // The superuser may read any file, so run as nobody for the while.

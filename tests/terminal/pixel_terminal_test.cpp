@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "console/console.h"
+#include "pictures/display_render.h"
 #include "pictures/pen_canvas.h"
-#include "pictures/png_snapshot.h"
 #include "pictures/title_pictures.h"
 #include "platform/scripted_backend.h"
 #include "shell/program.h"
@@ -185,21 +185,19 @@ class XtermSession {
   std::optional<Child> xterm_;
 };
 
-// The program on the scripted back end in `folder`, started at `start`,
-// until it has waited at its menu with no key for a while (its opening
-// pauses pass on their own): the screen then.
+// The program on the scripted back end with the display setting 2, started
+// at `start`, until it has waited at its menu with no key for a while (its
+// opening pauses pass on their own): the screen then.
 struct ScriptedRun {
   testing::ScriptedSession session;
-  ScriptedRun(const fs::path& folder, const LocalTime& start) {
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
+  explicit ScriptedRun(const LocalTime& start) {
+    session.files.add("KSCRSET.CHR", "2\r\n");
     session.backend.setStartTime(start);
     session.backend.setIdleLimit(30);
     try {
       RunProgramOn(session.console);
     } catch (const ScriptEnded&) {
     }
-    fs::current_path(before);
   }
   std::string clock() const { return session.textAt(5, 71, 8); }
 };
@@ -225,17 +223,17 @@ LocalTime AsLocalTime(const std::tm& parts) {
 
 // The menu as the program draws it when its clock shows `wall` (local time
 // fields counted as seconds since 1970).
-RgbImage MenuShowing(const fs::path& folder, std::time_t wall) {
+RgbImage MenuShowing(std::time_t wall) {
   // How long the program takes from its start to its menu, in virtual time:
   // the clock of a run started at `wall`, less `wall`.
   std::tm parts{};
   gmtime_r(&wall, &parts);
-  const ScriptedRun trial(folder, AsLocalTime(parts));
+  const ScriptedRun trial(AsLocalTime(parts));
   const int start_s = parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
   const int to_menu_s = (ClockSeconds(trial.clock()) - start_s + 86400) % 86400;
   const std::time_t begin = wall - to_menu_s;
   gmtime_r(&begin, &parts);
-  const ScriptedRun run(folder, AsLocalTime(parts));
+  const ScriptedRun run(AsLocalTime(parts));
   return RenderDisplay(run.session.console.model());
 }
 
@@ -282,7 +280,7 @@ TEST(PixelTerminal, XtermAsVt340ShowsTheTitlePictureAndMenuPixelForPixel) {
         localtime_r(&before, &wall);
         const std::time_t wall_as_utc = timegm(&wall);
         for (const std::time_t shown : {wall_as_utc, wall_as_utc - 1}) {
-          const long off = Differing(*shot, MenuShowing(folder, shown));
+          const long off = Differing(*shot, MenuShowing(shown));
           if (off == 0 || differing < 0 || off < differing) differing = off;
           if (off == 0) break;
         }
