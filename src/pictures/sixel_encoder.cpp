@@ -53,29 +53,33 @@ void AppendColourRegister(std::string& out, int colour) {
   }
 }
 
-// The sixel lines of the band starting at pixel row `top`: for each colour in
-// it, the column-by-column six-bit patterns of its pixels, empty sixels at the
-// line's end left out; "$" returns to the band's left edge for the next colour.
-void AppendBand(std::string& out, const ColourPlane& plane, int top,
+// The sixel lines of the band starting at pixel row `top`, columns `left` to
+// `right`: the band's most frequent colour as one run over all of it, then
+// for each other colour in it the column-by-column six-bit patterns of its
+// pixels, empty sixels at the line's end left out; "$" returns to the band's
+// left edge for the next colour.
+void AppendBand(std::string& out, const ColourPlane& plane, int top, int left, int right,
                 std::vector<std::array<uint8_t, kColours>>& bits) {
-  const int width = plane.width_px;
+  const int width = right - left;
   const int rows = std::min(kBandHeight, plane.height_px - top);
   for (auto& column : bits) column.fill(0);
-  uint32_t used = 0;
+  std::array<int, kColours> count{};
   for (int row = 0; row < rows; ++row) {
-    const uint8_t* colours = plane.colours.data() + static_cast<size_t>(top + row) * width;
+    const uint8_t* colours =
+        plane.colours.data() + static_cast<size_t>(top + row) * plane.width_px + left;
     const auto bit = static_cast<uint8_t>(1 << row);
     for (int x = 0; x < width; ++x) {
       bits[x][colours[x] & 0x0F] |= bit;
-      used |= 1u << (colours[x] & 0x0F);
+      ++count[colours[x] & 0x0F];
     }
   }
-  bool first = true;
+  const int most = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+  out += '#';
+  AppendNumber(out, most);
+  AppendRun(out, static_cast<char>('?' + (1 << rows) - 1), width);
   for (int colour = 0; colour < kColours; ++colour) {
-    if ((used & (1u << colour)) == 0) continue;
-    if (!first) out += '$';
-    first = false;
-    out += '#';
+    if (colour == most || count[colour] == 0) continue;
+    out += "$#";
     AppendNumber(out, colour);
     int end = width;
     while (end > 0 && bits[end - 1][colour] == 0) --end;
@@ -91,8 +95,10 @@ void AppendBand(std::string& out, const ColourPlane& plane, int top,
 
 }  // namespace
 
-std::string SixelImage(const ColourPlane& plane, int top_px, const ColourPlane* shown) {
-  if (plane.width_px <= 0 || top_px < 0 || top_px >= plane.height_px) return {};
+std::string SixelImage(const ColourPlane& plane, int top_px, const ColourPlane* shown, int left_px,
+                       int right_px) {
+  if (right_px < 0 || right_px > plane.width_px) right_px = plane.width_px;
+  if (left_px < 0 || left_px >= right_px || top_px < 0 || top_px >= plane.height_px) return {};
   const bool compare =
       shown != nullptr && shown->width_px == plane.width_px && shown->height_px == plane.height_px;
   // Which bands to draw, and the colours they use (each image defines the
@@ -106,9 +112,10 @@ std::string SixelImage(const ColourPlane& plane, int top_px, const ColourPlane* 
     send.push_back(differs);
     if (!differs) continue;
     last_sent = static_cast<int>(send.size()) - 1;
-    const uint8_t* from = plane.colours.data() + static_cast<size_t>(top) * plane.width_px;
-    const uint8_t* to = plane.colours.data() + static_cast<size_t>(bottom) * plane.width_px;
-    for (const uint8_t* colour = from; colour != to; ++colour) used |= 1u << (*colour & 0x0F);
+    for (int y = top; y < bottom; ++y) {
+      const uint8_t* row = plane.colours.data() + static_cast<size_t>(y) * plane.width_px;
+      for (int x = left_px; x < right_px; ++x) used |= 1u << (row[x] & 0x0F);
+    }
   }
   if (last_sent < 0) return {};
 
@@ -118,16 +125,16 @@ std::string SixelImage(const ColourPlane& plane, int top_px, const ColourPlane* 
   // DCS with a 1:1 pixel aspect and undrawn pixels left as they are, then
   // the raster size.
   out += "\x1bP9;1q\"1;1;";
-  AppendNumber(out, plane.width_px);
+  AppendNumber(out, right_px - left_px);
   out += ';';
   AppendNumber(out, height);
   for (int colour = 0; colour < kColours; ++colour) {
     if (used & (1u << colour)) AppendColourRegister(out, colour);
   }
-  std::vector<std::array<uint8_t, kColours>> bits(plane.width_px);
+  std::vector<std::array<uint8_t, kColours>> bits(right_px - left_px);
   for (int band = 0; band <= last_sent; ++band) {
     if (band > 0) out += '-';
-    if (send[band]) AppendBand(out, plane, top_px + band * kBandHeight, bits);
+    if (send[band]) AppendBand(out, plane, top_px + band * kBandHeight, left_px, right_px, bits);
   }
   out += "\x1b\\";
   return out;

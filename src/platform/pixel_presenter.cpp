@@ -162,19 +162,33 @@ void PixelPresenter::sendWhole() {
 void PixelPresenter::sendChanges(const ColourPlane& plane) {
   switch (choice_.protocol) {
     case PictureProtocol::kSixel: {
-      // The image starts at the top of the text row holding the first
-      // changed pixel row; bands that did not change are passed over.
-      int first_changed = 0;
-      while (first_changed < plane.height_px &&
-             !PartDiffers(plane, shown_, 0, first_changed, plane.width_px, 1)) {
-        ++first_changed;
+      // The image starts at the top-left of the text cell holding the first
+      // changed pixel row and the leftmost changed column, and ends at the
+      // rightmost; bands that did not change are passed over.
+      int first_row = -1;
+      int left = plane.width_px;
+      int right = 0;
+      for (int y = 0; y < plane.height_px; ++y) {
+        const uint8_t* now = plane.colours.data() + static_cast<size_t>(y) * plane.width_px;
+        const uint8_t* before = shown_.colours.data() + static_cast<size_t>(y) * plane.width_px;
+        if (std::memcmp(now, before, static_cast<size_t>(plane.width_px)) == 0) continue;
+        if (first_row < 0) first_row = y;
+        int x = 0;
+        while (now[x] == before[x]) ++x;
+        left = std::min(left, x);
+        int end = plane.width_px;
+        while (now[end - 1] == before[end - 1]) --end;
+        right = std::max(right, end);
       }
-      const int row = first_changed / choice_.cell_height_px;
-      const std::string sixel = SixelImage(plane, row * choice_.cell_height_px, &shown_);
+      if (first_row < 0) return;
+      const int row = first_row / choice_.cell_height_px;
+      const int column = left / choice_.cell_width_px;
+      const std::string sixel = SixelImage(plane, row * choice_.cell_height_px, &shown_,
+                                           column * choice_.cell_width_px, right);
       if (sixel.empty()) return;
       std::string out;
       out += kSaveCursor;
-      out += MoveTo(row, 0);
+      out += MoveTo(row, column);
       out += sixel;
       out += kRestoreCursor;
       write_(out);
