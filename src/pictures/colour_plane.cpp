@@ -1,8 +1,51 @@
 #include "pictures/colour_plane.h"
 
+#include <algorithm>
 #include <array>
 
 namespace arcwinder {
+
+namespace {
+
+// The colour each palette index shows, looked up once rather than per pixel.
+std::array<uint8_t, 256> ShownColours(const DisplayModel& model) {
+  std::array<uint8_t, 256> shown{};
+  for (int index = 0; index < 256; ++index) {
+    shown[index] = static_cast<uint8_t>(model.shownColour(static_cast<uint8_t>(index)) & 0x0F);
+  }
+  return shown;
+}
+
+// The first plane position whose nearest-neighbour source is at or after
+// `source` (plane position p samples source p * source_size / plane_size).
+int FirstSampling(int source, int source_size, int plane_size) {
+  return static_cast<int>((static_cast<long long>(source) * plane_size + source_size - 1) /
+                          source_size);
+}
+
+}  // namespace
+
+void UpdateShownPlane(ColourPlane& plane, const DisplayModel& model, int x0_px, int y0_px,
+                      int x1_px, int y1_px) {
+  if (model.characterMode() || plane.width_px <= 0 || plane.height_px <= 0) return;
+  const int source_width = model.widthPx();
+  const int source_height = model.heightPx();
+  const int from_x = FirstSampling(std::max(x0_px, 0), source_width, plane.width_px);
+  const int to_x = FirstSampling(std::min(x1_px, source_width), source_width, plane.width_px);
+  const int from_y = FirstSampling(std::max(y0_px, 0), source_height, plane.height_px);
+  const int to_y = FirstSampling(std::min(y1_px, source_height), source_height, plane.height_px);
+  const std::array<uint8_t, 256> shown = ShownColours(model);
+  for (int y = from_y; y < to_y; ++y) {
+    const int source_y =
+        static_cast<int>(static_cast<long long>(y) * source_height / plane.height_px);
+    uint8_t* row = plane.colours.data() + static_cast<size_t>(y) * plane.width_px;
+    for (int x = from_x; x < to_x; ++x) {
+      const int source_x =
+          static_cast<int>(static_cast<long long>(x) * source_width / plane.width_px);
+      row[x] = shown[model.pixel(source_x, source_y)];
+    }
+  }
+}
 
 ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px) {
   ColourPlane plane;
@@ -10,11 +53,7 @@ ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px) {
   plane.width_px = width_px;
   plane.height_px = height_px;
   plane.colours.resize(static_cast<size_t>(width_px) * height_px);
-  // The colour each palette index shows, looked up once rather than per pixel.
-  std::array<uint8_t, 256> shown{};
-  for (int index = 0; index < 256; ++index) {
-    shown[index] = static_cast<uint8_t>(model.shownColour(static_cast<uint8_t>(index)) & 0x0F);
-  }
+  const std::array<uint8_t, 256> shown = ShownColours(model);
   std::vector<int> source_x(width_px);
   for (int x = 0; x < width_px; ++x) {
     source_x[x] = static_cast<int>(static_cast<long long>(x) * model.widthPx() / width_px);

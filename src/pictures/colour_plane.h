@@ -24,6 +24,13 @@ struct ColourPlane {
 // has no picture (an empty plane).
 ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px);
 
+// Samples again the part of `plane` (made by ShownPlane from the same
+// model) that comes from the picture's pixels x0_px..x1_px, y0_px..y1_px (end
+// not included): after those pixels changed, the plane is as ShownPlane
+// would make it now.
+void UpdateShownPlane(ColourPlane& plane, const DisplayModel& model, int x0_px, int y0_px,
+                      int x1_px, int y1_px);
+
 // The same at the picture's own size.
 inline ColourPlane ShownPlane(const DisplayModel& model) {
   return ShownPlane(model, model.widthPx(), model.heightPx());

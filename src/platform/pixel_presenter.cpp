@@ -101,20 +101,37 @@ PixelPresenter::Outcome PixelPresenter::present(const DisplayModel& model, int c
     remove();
     return Outcome::kCellsAnew;
   }
-  ColourPlane plane = ShownPlane(model, size->width_px, size->height_px);
   const bool first = !showing_;
   if (first && before_picture) before_picture();
-  if (first || columns != columns_ || rows != rows_ || plane.width_px != shown_.width_px ||
-      plane.height_px != shown_.height_px) {
-    shown_ = std::move(plane);
+  if (first || columns != columns_ || rows != rows_ || size->width_px != shown_.width_px ||
+      size->height_px != shown_.height_px || model.layoutGeneration() != generation_) {
+    shown_ = ShownPlane(model, size->width_px, size->height_px);
     sendWhole();
-  } else if (plane.colours != shown_.colours) {
-    sendChanges(plane);
-    shown_ = std::move(plane);
+  } else if (model.anyDirty()) {
+    // Only the text cells the model marks as changed are sampled again.
+    ColourPlane plane = shown_;
+    const int cell_height = model.mode().cell_height_px;
+    for (int row = 1; row <= model.rows(); ++row) {
+      int first_column = 0;
+      int last_column = 0;
+      for (int column = 1; column <= model.columns(); ++column) {
+        if (!model.dirty(row, column)) continue;
+        if (first_column == 0) first_column = column;
+        last_column = column;
+      }
+      if (first_column == 0) continue;
+      UpdateShownPlane(plane, model, (first_column - 1) * 8, (row - 1) * cell_height,
+                       last_column * 8, row * cell_height);
+    }
+    if (plane.colours != shown_.colours) {
+      sendChanges(plane);
+      shown_ = std::move(plane);
+    }
   }
   showing_ = true;
   columns_ = columns;
   rows_ = rows;
+  generation_ = model.layoutGeneration();
   return first ? Outcome::kFirstPicture : Outcome::kPicture;
 }
 

@@ -36,7 +36,9 @@ std::optional<PictureSize> PlacePicture(int picture_width_px, int picture_height
 // that shows pixels, sending after the first showing only what changed: the
 // bands of six pixel rows (sixel), the tiles (kitty) or the text rows
 // (iTerm2). It writes its escape sequences through `write` and keeps no other
-// state of the terminal; the text cells are the caller's.
+// state of the terminal; the text cells are the caller's. It samples again
+// only the text cells that the model marks as changed, so the caller clears
+// the model's marks after each present().
 class PixelPresenter {
  public:
   using Writer = std::function<void(std::string_view)>;
@@ -78,7 +80,8 @@ class PixelPresenter {
   bool showing_ = false;
   int columns_ = 0;
   int rows_ = 0;
-  ColourPlane shown_;  // the picture as the terminal shows it
+  ColourPlane shown_;        // the picture as the terminal shows it
+  unsigned generation_ = 0;  // the model's layout when it was shown
   std::set<uint32_t> kitty_ids_;
 };
 

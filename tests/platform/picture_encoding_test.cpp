@@ -6,11 +6,11 @@
 
 #include "picture_terminal.h"
 #include "pictures/colour_plane.h"
+#include "pictures/display_render.h"
 #include "pictures/iterm_image.h"
 #include "pictures/kitty_image.h"
 #include "pictures/pen_canvas.h"
 #include "pictures/png_encoder.h"
-#include "pictures/display_render.h"
 #include "pictures/sixel_encoder.h"
 #include "pictures/title_pictures.h"
 #include "screens/show_library_screen.h"
@@ -147,6 +147,17 @@ TEST(PictureEncodingTest, SixelOfAScaledPlaneRepeatsEachPixel) {
   // Nearest-neighbour down to three quarters: pixel (x, y) comes from (4x/3, 4y/3).
   const ColourPlane smaller = ShownPlane(screen.model(), 480, 150);
   EXPECT_EQ(smaller.at(300, 100), plane.at(400, 133));
+}
+
+TEST(PictureEncodingTest, ResamplingAChangedPartGivesTheWholePlaneAnew) {
+  for (const auto& [width, height] : {std::pair{640, 200}, {1280, 400}, {480, 150}, {613, 97}}) {
+    DrawnScreen screen;
+    MonoTitlePicture(screen.canvas);
+    ColourPlane plane = ShownPlane(screen.model(), width, height);
+    screen.canvas.drawLine(100, 20, 300, 180, 1);
+    UpdateShownPlane(plane, screen.model(), 100, 20, 301, 181);
+    EXPECT_EQ(plane, ShownPlane(screen.model(), width, height)) << width << " x " << height;
+  }
 }
 
 }  // namespace

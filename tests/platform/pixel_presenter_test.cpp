@@ -163,13 +163,14 @@ TEST(PixelPresenterTest, TitlePicturesDrawnStepByStepEndPixelExact) {
                     ? 1 + (test.size.width_px / 64 + 1) * (test.size.height_px / 64 + 1)
                     : 0)
           << name;
-      PresentedScreen whole(protocol, test.columns, test.rows, test.cell_width_px,
-                            test.cell_height_px);
-      test.draw(whole.canvas);
-      whole.presenter.invalidate();
-      const size_t before = whole.bytes_sent;
-      whole.present(whole.model());
-      const size_t whole_picture = whole.bytes_sent - before;
+      size_t whole_picture = 0;
+      PixelPresenter whole(GraphicsChoice{.protocol = protocol,
+                                          .cell_width_px = test.cell_width_px,
+                                          .cell_height_px = test.cell_height_px,
+                                          .replies_may_follow = false,
+                                          .received = {}},
+                           [&](std::string_view bytes) { whole_picture += bytes.size(); });
+      whole.present(screen.model(), test.columns, test.rows);
       EXPECT_LT(screen.bytes_sent, whole_picture * screen.writes / 4) << name;
     }
   }
