@@ -198,6 +198,9 @@ void ClockTick() {
       Drawings()[drawing].draw(screen);
       PrintLineAt(screen.console, 5, 71, "13:05:09");
       counting.present(screen.console.model());
+      // The scripted back end clears the model's change marks, as the
+      // terminal does after presenting.
+      screen.console.present();
       counting.sent = {};
       PrintLineAt(screen.console, 5, 71, "13:05:10");
       counting.present(screen.console.model());
