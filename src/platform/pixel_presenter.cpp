@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "pictures/iterm_image.h"
 #include "pictures/kitty_image.h"
@@ -40,6 +41,28 @@ bool PartDiffers(const ColourPlane& a, const ColourPlane& b, int x_px, int y_px,
       return true;
   }
   return false;
+}
+
+// The columns from the leftmost to just past the rightmost pixel that differs
+// between the planes in rows top..bottom (end not included); {width, 0}
+// when none does.
+std::pair<int, int> ChangedColumns(const ColourPlane& now, const ColourPlane& before, int top,
+                                   int bottom) {
+  const int width = now.width_px;
+  int left = width;
+  int right = 0;
+  for (int y = top; y < bottom; ++y) {
+    const uint8_t* a = now.colours.data() + static_cast<size_t>(y) * width;
+    const uint8_t* b = before.colours.data() + static_cast<size_t>(y) * width;
+    if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
+    int x = 0;
+    while (a[x] == b[x]) ++x;
+    left = std::min(left, x);
+    int end = width;
+    while (a[end - 1] == b[end - 1]) --end;
+    right = std::max(right, end);
+  }
+  return {left, right};
 }
 
 // Cursor to a 0-based text row and column.
@@ -182,22 +205,13 @@ void PixelPresenter::sendChanges(const ColourPlane& plane) {
       // The image starts at the top-left of the text cell holding the first
       // changed pixel row and the leftmost changed column, and ends at the
       // rightmost; bands that did not change are passed over.
-      int first_row = -1;
-      int left = plane.width_px;
-      int right = 0;
-      for (int y = 0; y < plane.height_px; ++y) {
-        const uint8_t* now = plane.colours.data() + static_cast<size_t>(y) * plane.width_px;
-        const uint8_t* before = shown_.colours.data() + static_cast<size_t>(y) * plane.width_px;
-        if (std::memcmp(now, before, static_cast<size_t>(plane.width_px)) == 0) continue;
-        if (first_row < 0) first_row = y;
-        int x = 0;
-        while (now[x] == before[x]) ++x;
-        left = std::min(left, x);
-        int end = plane.width_px;
-        while (now[end - 1] == before[end - 1]) --end;
-        right = std::max(right, end);
+      int first_row = 0;
+      while (first_row < plane.height_px &&
+             !PartDiffers(plane, shown_, 0, first_row, plane.width_px, 1)) {
+        ++first_row;
       }
-      if (first_row < 0) return;
+      if (first_row == plane.height_px) return;
+      const auto [left, right] = ChangedColumns(plane, shown_, first_row, plane.height_px);
       const int row = first_row / choice_.cell_height_px;
       const int column = left / choice_.cell_width_px;
       const std::string sixel = SixelImage(plane, row * choice_.cell_height_px, &shown_,
@@ -248,9 +262,9 @@ void PixelPresenter::sendKittyTiles(const ColourPlane& plane) {
   write_(out);
 }
 
-// iTerm2 pictures sit in text cells, so a change goes as the strip of whole
-// text rows that holds it, the width of the picture; a new picture in a cell
-// replaces the old one there.
+// iTerm2 pictures sit in text cells, so a change goes as the part of the
+// whole text rows holding it from the text cell of its leftmost changed
+// column to its rightmost; a new picture in a cell replaces the old one there.
 void PixelPresenter::sendItermRows(const ColourPlane& plane) {
   const int cell_height = choice_.cell_height_px;
   const int text_rows = (plane.height_px + cell_height - 1) / cell_height;
@@ -272,10 +286,13 @@ void PixelPresenter::sendItermRows(const ColourPlane& plane) {
       ++end;
     }
     const int bottom = std::min(plane.height_px, end * cell_height);
+    const auto [left, right] = ChangedColumns(plane, shown_, top, bottom);
+    const int column = left / choice_.cell_width_px;
+    const int x = column * choice_.cell_width_px;
     if (out.empty()) out += kSaveCursor;
-    out += MoveTo(row, 0);
-    out += ItermImage(EncodePng(PartOf(plane, 0, top, plane.width_px, bottom - top)),
-                      plane.width_px, bottom - top);
+    out += MoveTo(row, column);
+    out += ItermImage(EncodePng(PartOf(plane, x, top, right - x, bottom - top)), right - x,
+                      bottom - top);
     row = end;
   }
   if (out.empty()) return;
