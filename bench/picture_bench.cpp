@@ -112,17 +112,16 @@ struct CountingPresenter {
                                  .cell_width_px = kCellWidthPx,
                                  .cell_height_px = kCellHeightPx,
                                  .replies_may_follow = false,
-                                 .received = {}},
-                  [this](std::string_view bytes) {
-                    sent.bytes += bytes.size();
-                    ++sent.writes;
-                  }),
+                                 .received = {}}),
         rows(window_rows) {}
 
   void present(const DisplayModel& model) {
     const auto start = Clock::now();
-    presenter.present(model, 80, rows);
+    presenter.take(model, 80, rows);
+    const std::string bytes = presenter.update(80, rows);
     sent.ms += MsSince(start);
+    sent.bytes += bytes.size();
+    if (!bytes.empty()) ++sent.writes;
   }
 };
 

@@ -47,6 +47,31 @@ void UpdateShownPlane(ColourPlane& plane, const DisplayModel& model, int x0_px, 
   }
 }
 
+ColourPlane ScaledPlane(const ColourPlane& plane, int width_px, int height_px) {
+  if (width_px == plane.width_px && height_px == plane.height_px) return plane;
+  ColourPlane scaled;
+  if (plane.width_px <= 0 || plane.height_px <= 0 || width_px <= 0 || height_px <= 0) return scaled;
+  scaled.width_px = width_px;
+  scaled.height_px = height_px;
+  scaled.colours.resize(static_cast<size_t>(width_px) * height_px);
+  std::vector<int> source_x(width_px);
+  for (int x = 0; x < width_px; ++x) {
+    source_x[x] = static_cast<int>(static_cast<long long>(x) * plane.width_px / width_px);
+  }
+  for (int y = 0; y < height_px; ++y) {
+    const int source_y = static_cast<int>(static_cast<long long>(y) * plane.height_px / height_px);
+    const uint8_t* from = plane.colours.data() + static_cast<size_t>(source_y) * plane.width_px;
+    uint8_t* row = scaled.colours.data() + static_cast<size_t>(y) * width_px;
+    if (y > 0 &&
+        source_y == static_cast<int>(static_cast<long long>(y - 1) * plane.height_px / height_px)) {
+      std::copy(row - width_px, row, row);  // the same source row as the one above
+      continue;
+    }
+    for (int x = 0; x < width_px; ++x) row[x] = from[source_x[x]];
+  }
+  return scaled;
+}
+
 ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px) {
   ColourPlane plane;
   if (model.characterMode() || width_px <= 0 || height_px <= 0) return plane;

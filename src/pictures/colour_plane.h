@@ -31,6 +31,10 @@ ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px);
 void UpdateShownPlane(ColourPlane& plane, const DisplayModel& model, int x0_px, int y0_px,
                       int x1_px, int y1_px);
 
+// A plane sampled nearest-neighbour to width_px x height_px, as ShownPlane
+// samples the model.
+ColourPlane ScaledPlane(const ColourPlane& plane, int width_px, int height_px);
+
 // The same at the picture's own size.
 inline ColourPlane ShownPlane(const DisplayModel& model) {
   return ShownPlane(model, model.widthPx(), model.heightPx());

@@ -109,30 +109,29 @@ std::optional<PictureSize> PlacePicture(int picture_width_px, int picture_height
   return PictureSize{width_px, height_px};
 }
 
-PixelPresenter::PixelPresenter(const GraphicsChoice& choice, Writer write)
-    : choice_(choice), write_(std::move(write)) {}
+PixelPresenter::PixelPresenter(const GraphicsChoice& choice) : choice_(choice) {}
 
-PixelPresenter::Outcome PixelPresenter::present(const DisplayModel& model, int columns, int rows,
-                                                const std::function<void()>& before_picture) {
-  std::optional<PictureSize> size;
-  if (!model.characterMode()) {
-    size = PlacePicture(model.widthPx(), model.heightPx(), columns, rows, choice_.cell_width_px,
-                        choice_.cell_height_px, choice_.protocol);
+std::optional<PictureSize> PixelPresenter::place(int columns, int rows) const {
+  return PlacePicture(picture_.width_px, picture_.height_px, columns, rows, choice_.cell_width_px,
+                      choice_.cell_height_px, choice_.protocol);
+}
+
+PixelPresenter::Outcome PixelPresenter::take(const DisplayModel& model, int columns, int rows) {
+  const bool fits = !model.characterMode() &&
+                    PlacePicture(model.widthPx(), model.heightPx(), columns, rows,
+                                 choice_.cell_width_px, choice_.cell_height_px, choice_.protocol);
+  if (!fits) {
+    const bool was = wanted_;
+    wanted_ = false;
+    picture_ = {};
+    return was ? Outcome::kCellsAnew : Outcome::kCells;
   }
-  if (!size) {
-    if (!showing_) return Outcome::kCells;
-    remove();
-    return Outcome::kCellsAnew;
-  }
-  const bool first = !showing_;
-  if (first && before_picture) before_picture();
-  if (first || columns != columns_ || rows != rows_ || size->width_px != shown_.width_px ||
-      size->height_px != shown_.height_px || model.layoutGeneration() != generation_) {
-    shown_ = ShownPlane(model, size->width_px, size->height_px);
-    sendWhole();
+  const bool first = !wanted_;
+  if (first || model.layoutGeneration() != generation_ || model.widthPx() != picture_.width_px ||
+      model.heightPx() != picture_.height_px) {
+    picture_ = ShownPlane(model);
   } else if (model.anyDirty()) {
     // Only the text cells the model marks as changed are sampled again.
-    ColourPlane plane = shown_;
     const int cell_height = model.mode().cell_height_px;
     for (int row = 1; row <= model.rows(); ++row) {
       int first_column = 0;
@@ -143,63 +142,83 @@ PixelPresenter::Outcome PixelPresenter::present(const DisplayModel& model, int c
         last_column = column;
       }
       if (first_column == 0) continue;
-      UpdateShownPlane(plane, model, (first_column - 1) * 8, (row - 1) * cell_height,
+      UpdateShownPlane(picture_, model, (first_column - 1) * 8, (row - 1) * cell_height,
                        last_column * 8, row * cell_height);
     }
-    if (plane.colours != shown_.colours) {
-      sendChanges(plane);
-      shown_ = std::move(plane);
-    }
   }
+  wanted_ = true;
+  generation_ = model.layoutGeneration();
+  return first ? Outcome::kFirstPicture : Outcome::kPicture;
+}
+
+std::string PixelPresenter::update(int columns, int rows) {
+  const std::optional<PictureSize> size = wanted_ ? place(columns, rows) : std::nullopt;
+  if (!size) {
+    if (!showing_) return {};
+    showing_ = false;
+    shown_ = {};
+    return deleteKittyPictures();
+  }
+  ColourPlane plane = ScaledPlane(picture_, size->width_px, size->height_px);
+  std::string out;
+  if (!showing_ || columns != columns_ || rows != rows_ || plane.width_px != shown_.width_px ||
+      plane.height_px != shown_.height_px) {
+    out = whole(plane);
+  } else if (plane.colours != shown_.colours) {
+    out = changes(plane);
+  }
+  shown_ = std::move(plane);
   showing_ = true;
   columns_ = columns;
   rows_ = rows;
-  generation_ = model.layoutGeneration();
-  return first ? Outcome::kFirstPicture : Outcome::kPicture;
+  return out;
+}
+
+std::string PixelPresenter::remove() {
+  wanted_ = false;
+  picture_ = {};
+  showing_ = false;
+  shown_ = {};
+  return deleteKittyPictures();
 }
 
 void PixelPresenter::setCellSize(int cell_width_px, int cell_height_px) {
   if (cell_width_px == choice_.cell_width_px && cell_height_px == choice_.cell_height_px) return;
   choice_.cell_width_px = cell_width_px;
   choice_.cell_height_px = cell_height_px;
-  invalidate();
+  forget();
 }
 
-void PixelPresenter::remove() {
-  if (!showing_) return;
+std::string PixelPresenter::deleteKittyPictures() {
   std::string out;
   for (const uint32_t id : kitty_ids_) out += KittyDelete(id);
   kitty_ids_.clear();
-  if (!out.empty()) write_(out);
-  showing_ = false;
-  shown_ = {};
+  return out;
 }
 
-void PixelPresenter::sendWhole() {
-  std::string out;
-  for (const uint32_t id : kitty_ids_) out += KittyDelete(id);
-  kitty_ids_.clear();
+std::string PixelPresenter::whole(const ColourPlane& plane) {
+  std::string out = deleteKittyPictures();
   out += kSaveCursor;
   out += MoveTo(0, 0);
   switch (choice_.protocol) {
     case PictureProtocol::kSixel:
-      out += SixelImage(shown_);
+      out += SixelImage(plane);
       break;
     case PictureProtocol::kKitty:
-      out += KittyImage(EncodePng(shown_), kWholePictureId);
+      out += KittyImage(EncodePng(plane), kWholePictureId);
       kitty_ids_.insert(kWholePictureId);
       break;
     case PictureProtocol::kIterm:
-      out += ItermImage(EncodePng(shown_), shown_.width_px, shown_.height_px);
+      out += ItermImage(EncodePng(plane), plane.width_px, plane.height_px);
       break;
     case PictureProtocol::kBraille:
-      return;
+      return {};
   }
   out += kRestoreCursor;
-  write_(out);
+  return out;
 }
 
-void PixelPresenter::sendChanges(const ColourPlane& plane) {
+std::string PixelPresenter::changes(const ColourPlane& plane) {
   switch (choice_.protocol) {
     case PictureProtocol::kSixel: {
       // The image starts at the top-left of the text cell holding the first
@@ -210,35 +229,33 @@ void PixelPresenter::sendChanges(const ColourPlane& plane) {
              !PartDiffers(plane, shown_, 0, first_row, plane.width_px, 1)) {
         ++first_row;
       }
-      if (first_row == plane.height_px) return;
+      if (first_row == plane.height_px) return {};
       const auto [left, right] = ChangedColumns(plane, shown_, first_row, plane.height_px);
       const int row = first_row / choice_.cell_height_px;
       const int column = left / choice_.cell_width_px;
       const std::string sixel = SixelImage(plane, row * choice_.cell_height_px, &shown_,
                                            column * choice_.cell_width_px, right);
-      if (sixel.empty()) return;
+      if (sixel.empty()) return {};
       std::string out;
       out += kSaveCursor;
       out += MoveTo(row, column);
       out += sixel;
       out += kRestoreCursor;
-      write_(out);
-      return;
+      return out;
     }
     case PictureProtocol::kKitty:
-      sendKittyTiles(plane);
-      return;
+      return kittyTiles(plane);
     case PictureProtocol::kIterm:
-      sendItermRows(plane);
-      return;
+      return itermRows(plane);
     case PictureProtocol::kBraille:
-      return;
+      return {};
   }
+  return {};
 }
 
 // Each changed tile of the picture goes as a small picture of its own laid
 // over the whole one; a tile sent again replaces its earlier picture.
-void PixelPresenter::sendKittyTiles(const ColourPlane& plane) {
+std::string PixelPresenter::kittyTiles(const ColourPlane& plane) {
   const int tiles_across = (plane.width_px + kTilePx - 1) / kTilePx;
   std::string out;
   for (int y = 0; y < plane.height_px; y += kTilePx) {
@@ -257,34 +274,30 @@ void PixelPresenter::sendKittyTiles(const ColourPlane& plane) {
       kitty_ids_.insert(id);
     }
   }
-  if (out.empty()) return;
-  out += kRestoreCursor;
-  write_(out);
+  if (!out.empty()) out += kRestoreCursor;
+  return out;
 }
 
 // iTerm2 pictures sit in text cells, so a change goes as the part of the
 // whole text rows holding it from the text cell of its leftmost changed
 // column to its rightmost; a new picture in a cell replaces the old one there.
-void PixelPresenter::sendItermRows(const ColourPlane& plane) {
+std::string PixelPresenter::itermRows(const ColourPlane& plane) {
   const int cell_height = choice_.cell_height_px;
   const int text_rows = (plane.height_px + cell_height - 1) / cell_height;
+  auto row_differs = [&](int row) {
+    const int top = row * cell_height;
+    return PartDiffers(plane, shown_, 0, top, plane.width_px,
+                       std::min(cell_height, plane.height_px - top));
+  };
   std::string out;
   for (int row = 0; row < text_rows;) {
-    auto rows_of = [&](int r) {
-      const int top = r * cell_height;
-      return std::pair{top, std::min(cell_height, plane.height_px - top)};
-    };
-    const auto [top, height] = rows_of(row);
-    if (!PartDiffers(plane, shown_, 0, top, plane.width_px, height)) {
+    if (!row_differs(row)) {
       ++row;
       continue;
     }
     int end = row + 1;
-    while (end < text_rows) {
-      const auto [next_top, next_height] = rows_of(end);
-      if (!PartDiffers(plane, shown_, 0, next_top, plane.width_px, next_height)) break;
-      ++end;
-    }
+    while (end < text_rows && row_differs(end)) ++end;
+    const int top = row * cell_height;
     const int bottom = std::min(plane.height_px, end * cell_height);
     const auto [left, right] = ChangedColumns(plane, shown_, top, bottom);
     const int column = left / choice_.cell_width_px;
@@ -295,9 +308,8 @@ void PixelPresenter::sendItermRows(const ColourPlane& plane) {
                       bottom - top);
     row = end;
   }
-  if (out.empty()) return;
-  out += kRestoreCursor;
-  write_(out);
+  if (!out.empty()) out += kRestoreCursor;
+  return out;
 }
 
 }  // namespace arcwinder

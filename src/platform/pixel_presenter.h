@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,53 +34,59 @@ std::optional<PictureSize> PlacePicture(int picture_width_px, int picture_height
 // Shows the pixel modes of the display model as one picture in a terminal
 // that shows pixels, sending after the first showing only what changed: the
 // bands of six pixel rows (sixel), the tiles (kitty) or the text rows
-// (iTerm2). It writes its escape sequences through `write` and keeps no other
-// state of the terminal; the text cells are the caller's. It samples again
-// only the text cells that the model marks as changed, so the caller clears
-// the model's marks after each present().
+// (iTerm2). Taking the model and sending to the terminal are apart, as in the
+// back end: take() keeps the model's picture (sampling again only the text
+// cells the model marks as changed, so the caller clears the marks after
+// it), update() gives the bytes that bring the terminal to it. The text cells
+// are the caller's.
 class PixelPresenter {
  public:
-  using Writer = std::function<void(std::string_view)>;
-
-  // What the caller does with the text cells after present().
+  // What the caller does with the text cells after take().
   enum class Outcome {
     kCells,         // no picture: show the cells as usual
-    kCellsAnew,     // a picture was removed: clear the screen, show every cell
+    kCellsAnew,     // the picture is given up: every cell must be taken again
     kPicture,       // the picture is shown: show no cells
     kFirstPicture,  // the same, and the cells under it were not blank yet
   };
 
-  PixelPresenter(const GraphicsChoice& choice, Writer write);
+  explicit PixelPresenter(const GraphicsChoice& choice);
 
-  // `before_picture` runs just before the first picture is written (the
-  // caller blanks its text cells there).
-  Outcome present(const DisplayModel& model, int columns, int rows,
-                  const std::function<void()>& before_picture = {});
-  // Removes the picture from the screen, if one is shown.
-  void remove();
-  // Sends the whole picture again at the next present() (the screen was
-  // cleared or redrawn).
-  void invalidate() { shown_ = {}; }
+  // Takes the model, for a window of `columns` x `rows` text cells.
+  Outcome take(const DisplayModel& model, int columns, int rows);
+  // The bytes that bring the terminal from what it shows to the picture last
+  // taken, placed for a window of `columns` x `rows`: the whole picture when
+  // it is new or placed anew, its changes otherwise, its removal (kitty) when
+  // it was given up; "" when nothing changed.
+  std::string update(int columns, int rows);
+  // The bytes that remove the picture now (the program ends).
+  std::string remove();
+  // The terminal's screen was cleared or redrawn: the next update sends the
+  // whole picture.
+  void forget() { shown_ = {}; }
   // A new size of the text cells in screen pixels (the window's font
-  // changed): the next present() places the picture anew.
+  // changed): the next update places the picture anew.
   void setCellSize(int cell_width_px, int cell_height_px);
 
+  bool wanted() const { return wanted_; }
   bool showing() const { return showing_; }
   PictureProtocol protocol() const { return choice_.protocol; }
 
  private:
-  void sendWhole();
-  void sendChanges(const ColourPlane& plane);
-  void sendKittyTiles(const ColourPlane& plane);
-  void sendItermRows(const ColourPlane& plane);
+  std::optional<PictureSize> place(int columns, int rows) const;
+  std::string whole(const ColourPlane& plane);
+  std::string changes(const ColourPlane& plane);
+  std::string kittyTiles(const ColourPlane& plane);
+  std::string itermRows(const ColourPlane& plane);
+  std::string deleteKittyPictures();
 
   GraphicsChoice choice_;
-  Writer write_;
-  bool showing_ = false;
+  bool wanted_ = false;      // the model last taken is shown as a picture
+  ColourPlane picture_;      // its picture at its own size
+  unsigned generation_ = 0;  // the model's layout when it was taken
+  bool showing_ = false;     // the terminal shows a picture
   int columns_ = 0;
   int rows_ = 0;
-  ColourPlane shown_;        // the picture as the terminal shows it
-  unsigned generation_ = 0;  // the model's layout when it was shown
+  ColourPlane shown_;  // the picture as the terminal shows it, at its shown size
   std::set<uint32_t> kitty_ids_;
 };
 

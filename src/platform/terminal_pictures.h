@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "display/display_model.h"
 #include "platform/pixel_presenter.h"
@@ -8,39 +9,39 @@
 
 namespace arcwinder {
 
-// The pixel pictures of the ncurses terminal back end. Made before ncurses
+// The pixel pictures of the terminal back end. Made before the back end
 // takes the terminal over, it asks the terminal once what it can show; then
 // it shows the pixel modes as pictures where the terminal can (the back end
 // shows text cells otherwise) and keeps replies to the probe that come late
-// from being read as keys.
+// from being read as keys. It gives bytes to send and writes nothing itself.
 class TerminalPictures {
  public:
   TerminalPictures();
-  TerminalPictures(const TerminalPictures&) = delete;
-  TerminalPictures& operator=(const TerminalPictures&) = delete;
 
-  // Shows the model as a picture where it is in a pixel mode and the
-  // terminal can show it; true when it did, and the back end then draws no
-  // cells. When a picture has just been removed, `redraw_all` is set: the
-  // screen is cleared at the next refresh and every cell must be drawn.
-  bool present(DisplayModel& model, bool& redraw_all);
+  // Takes the model, for a window of `columns` x `rows` text cells: whether
+  // it is shown as a picture, and what the back end does with its cells.
+  PixelPresenter::Outcome take(const DisplayModel& model, int columns, int rows);
+  // Whether the model last taken is shown as a picture.
+  bool showsPicture() const { return presenter_.wanted(); }
+  // What goes out before the cells: when the picture has just been given
+  // up, the bytes that remove it (the kitty delete; for sixel and iTerm2
+  // pictures, which lie in the text, clearing the screen, after which every
+  // cell must be sent: `redraw_all` is set then).
+  std::string removal(bool& redraw_all);
+  // What goes out after the cells: the picture, or what changed in it.
+  std::string picture(int columns, int rows);
+  // The terminal's screen was redrawn: the picture goes out whole again.
+  void forget() { presenter_.forget(); }
+  // The bytes that remove the picture when the program ends.
+  std::string end() { return presenter_.remove(); }
 
-  // Whether characters read from the terminal must go through keysFrom().
-  bool filtersKeys() const { return late_replies_.expecting(); }
-  // The keys among a character just read and the ones right after it that
-  // may belong to the same late reply (read here); "" when all were a reply.
-  std::u32string keysFrom(wint_t ch);
-
-  // Removes the picture, before the back end gives the terminal back.
-  void end();
+  // The bytes read from the terminal without any late replies to the probe.
+  std::string keysIn(std::string_view bytes) { return late_replies_.feed(bytes); }
 
  private:
-  void write(std::string_view bytes);
-
   GraphicsChoice choice_;
   PixelPresenter presenter_;
   LateReplyFilter late_replies_;
-  int cursor_before_ = -1;  // the cursor's visibility before the picture hid it
 };
 
 }  // namespace arcwinder

@@ -335,51 +335,49 @@ GraphicsChoice ChooseGraphics(int input_fd, int output_fd) {
                             [&] { return ProbeTerminal(input_fd, output_fd); });
 }
 
-std::u32string LateReplyFilter::feed(char32_t ch) {
-  if (!expecting_) return std::u32string(1, ch);
-  switch (state_) {
-    case State::kIdle:
-      if (ch == U'\x1b') {
-        state_ = State::kEscape;
-        return {};
-      }
-      return std::u32string(1, ch);
-    case State::kEscape:
-      if (ch == U'[') {
-        state_ = State::kControl;
-        attributes_reply_ = false;
-        return {};
-      }
-      if (ch == U'P' || ch == U'_') {
-        state_ = State::kString;
-        return {};
-      }
-      if (ch == U'\x1b') return U"\x1b";
-      state_ = State::kIdle;
-      return std::u32string{U'\x1b', ch};
-    case State::kControl:
-      if (ch >= 0x20 && ch <= 0x3F) {
-        if (ch == U'?') attributes_reply_ = true;
-        return {};
-      }
-      state_ = State::kIdle;
-      // The attributes reply is the last of the probe's: nothing more comes.
-      if (ch == U'c' && attributes_reply_) expecting_ = false;
-      return {};
-    case State::kString:
-      if (ch == U'\x1b') state_ = State::kStringEscape;
-      return {};
-    case State::kStringEscape:
-      state_ = ch == U'\\' ? State::kIdle : State::kString;
-      return {};
+std::string LateReplyFilter::feed(std::string_view bytes) {
+  std::string keys;
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    const char ch = bytes[at];
+    if (!expecting_) {
+      keys.append(bytes.substr(at));
+      break;
+    }
+    switch (state_) {
+      case State::kIdle:
+        if (ch != '\x1b' || at + 1 == bytes.size()) {
+          keys += ch;
+        } else if (bytes[at + 1] == '[') {
+          state_ = State::kControl;
+          attributes_reply_ = false;
+          ++at;
+        } else if (bytes[at + 1] == 'P' || bytes[at + 1] == '_') {
+          state_ = State::kString;
+          ++at;
+        } else {
+          keys += ch;
+        }
+        break;
+      case State::kControl:
+        if (ch >= 0x20 && ch <= 0x3F) {
+          if (ch == '?') attributes_reply_ = true;
+        } else {
+          state_ = State::kIdle;
+          // The attributes reply is the last of the probe's: nothing more
+          // comes. A byte that cannot end a sequence is a key after all.
+          if (ch == 'c' && attributes_reply_) expecting_ = false;
+          if (ch < 0x40 || ch > 0x7E) keys += ch;
+        }
+        break;
+      case State::kString:
+        if (ch == '\x1b') state_ = State::kStringEscape;
+        break;
+      case State::kStringEscape:
+        state_ = ch == '\\' ? State::kIdle : State::kString;
+        break;
+    }
   }
-  return {};
-}
-
-std::u32string LateReplyFilter::flush() {
-  const bool escape = state_ == State::kEscape;
-  state_ = State::kIdle;
-  return escape ? std::u32string(1, U'\x1b') : std::u32string{};
+  return keys;
 }
 
 }  // namespace arcwinder

@@ -95,26 +95,23 @@ GraphicsChoice ChooseGraphicsWith(GraphicsMode mode, const TerminalEnvironment& 
                                   const std::function<ProbeReplies()>& probe);
 
 // After a probe that ended at its deadline its replies can still come, and
-// must not be read as keys. The filter takes the characters read from the
-// terminal one at a time and holds back whatever is a reply (a control
-// sequence ending in c or t, or a DCS or APC string); once the attributes
-// reply, which comes last, has gone by, nothing more is held.
+// must not be read as keys. The filter takes the bytes read from the
+// terminal and drops whatever is a reply (a control sequence, or a DCS or
+// APC string, which may run on from one call to the next); once the
+// attributes reply, which comes last, has gone by, it passes everything. An
+// Escape that ends the bytes given is passed on: it is the Escape key unless
+// more follows at once.
 class LateReplyFilter {
  public:
   explicit LateReplyFilter(bool expecting = false) : expecting_(expecting) {}
 
   bool expecting() const { return expecting_; }
-  // True while the characters fed so far may still be the start of a reply.
-  bool holding() const { return state_ != State::kIdle; }
 
-  // Feeds one character; returns the characters that are keys after all (an
-  // Escape key followed by an ordinary key gives both back).
-  std::u32string feed(char32_t ch);
-  // Nothing more came soon enough: whatever is held is typed keys.
-  std::u32string flush();
+  // The bytes without the replies among them.
+  std::string feed(std::string_view bytes);
 
  private:
-  enum class State { kIdle, kEscape, kControl, kString, kStringEscape };
+  enum class State { kIdle, kControl, kString, kStringEscape };
   State state_ = State::kIdle;
   bool expecting_ = false;
   bool attributes_reply_ = false;

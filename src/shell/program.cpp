@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <new>
+
 #include "console/failure.h"
 #include "pictures/pen_canvas.h"
 #include "screens/show_library_screen.h"
@@ -26,6 +28,10 @@ int RunProgramOn(Console& console) {
     MainMenu(state);
   } catch (const Failure& failure) {
     ErrorScreen(console, failure);
+  } catch (const std::bad_alloc&) {
+    // Running out of memory is a failure like the others; the screen that
+    // failed has been unwound, so the error screen has room again.
+    ErrorScreen(console, Failure(failure::kOutOfMemory));
   }
   return 0;
 }

@@ -62,19 +62,22 @@ struct PresentedScreen {
                                  .cell_width_px = cell_width_px,
                                  .cell_height_px = cell_height_px,
                                  .replies_may_follow = false,
-                                 .received = {}},
-                  [this](std::string_view bytes) {
-                    terminal.feed(bytes);
-                    bytes_sent += bytes.size();
-                    ++writes;
-                  }),
+                                 .received = {}}),
         columns_(columns),
         rows_(rows) {
     session.backend.onPresent([this](const DisplayModel& model) { present(model); });
   }
 
+  // As the back end does: take the model, then send what brings the
+  // terminal to it.
   void present(const DisplayModel& model) {
-    last = presenter.present(model, columns_, rows_);
+    last = presenter.take(model, columns_, rows_);
+    const std::string bytes = presenter.update(columns_, rows_);
+    if (!bytes.empty()) {
+      terminal.feed(bytes);
+      bytes_sent += bytes.size();
+      ++writes;
+    }
     ++presents;
   }
   void resize(int columns, int rows) {
@@ -163,14 +166,13 @@ TEST(PixelPresenterTest, TitlePicturesDrawnStepByStepEndPixelExact) {
                     ? 1 + (test.size.width_px / 64 + 1) * (test.size.height_px / 64 + 1)
                     : 0)
           << name;
-      size_t whole_picture = 0;
       PixelPresenter whole(GraphicsChoice{.protocol = protocol,
                                           .cell_width_px = test.cell_width_px,
                                           .cell_height_px = test.cell_height_px,
                                           .replies_may_follow = false,
-                                          .received = {}},
-                           [&](std::string_view bytes) { whole_picture += bytes.size(); });
-      whole.present(screen.model(), test.columns, test.rows);
+                                          .received = {}});
+      whole.take(screen.model(), test.columns, test.rows);
+      const size_t whole_picture = whole.update(test.columns, test.rows).size();
       EXPECT_LT(screen.bytes_sent, whole_picture * screen.writes / 4) << name;
     }
   }
@@ -219,11 +221,12 @@ TEST(PixelPresenterTest, LeavingThePixelModesRemovesThePicture) {
     console.setScreenMode(0);
     console.printText("Back to text");
     console.present();
-    EXPECT_EQ(screen.last, PixelPresenter::Outcome::kCellsAnew) << "cleared and drawn anew";
+    EXPECT_EQ(screen.last, PixelPresenter::Outcome::kCellsAnew) << "every cell taken anew";
     EXPECT_FALSE(screen.presenter.showing());
+    EXPECT_FALSE(screen.presenter.wanted());
     EXPECT_EQ(screen.terminal.kittyPictures(), 0) << NameOf(protocol);
   }
-  // Only the first text presentation after the picture clears the screen.
+  // Only the first text presentation after the picture takes every cell anew.
   PresentedScreen screen(PictureProtocol::kSixel, 80, 25);
   screen.session.console.setScreenMode(2);
   screen.present(screen.model());
@@ -250,6 +253,20 @@ TEST(PixelPresenterTest, PictureIsPlacedAnewAfterAResizeAndGivesWayWithoutRoom) 
   screen.resize(80, 25);
   screen.present(screen.model());
   EXPECT_EQ(screen.last, PixelPresenter::Outcome::kFirstPicture);
+}
+
+TEST(PixelPresenterTest, AForgottenScreenGetsTheWholePictureAgain) {
+  PresentedScreen screen(PictureProtocol::kKitty, 80, 25);
+  MonoTitlePicture(screen.canvas);
+  EXPECT_GT(screen.terminal.kittyPictures(), 1) << "the changed tiles lie over the picture";
+  screen.presenter.forget();
+  const size_t before = screen.bytes_sent;
+  screen.present(screen.model());
+  EXPECT_GT(screen.bytes_sent - before, 5000u);
+  EXPECT_EQ(screen.terminal.kittyPictures(), 1) << "the whole picture in place of the tiles";
+  EXPECT_EQ(DifferingPixels(screen.terminal.topLeft(640, 200), screen.expected({640, 200})), 0);
+  screen.terminal.feed(screen.presenter.remove());
+  EXPECT_EQ(screen.terminal.kittyPictures(), 0) << "the end deletes the picture";
 }
 
 TEST(PixelPresenterTest, UnknownCellSizeMeansBraille) {

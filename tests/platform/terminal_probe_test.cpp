@@ -254,35 +254,39 @@ TEST(TerminalProbeTest, GraphicsModeNames) {
   }
 }
 
-std::u32string FilterAll(LateReplyFilter& filter, std::string_view bytes) {
-  std::u32string keys;
-  for (const char ch : bytes) keys += filter.feed(static_cast<unsigned char>(ch));
-  return keys + filter.flush();
+// Feeds the bytes in pieces of `piece` bytes, as reads may split them.
+std::string FilterAll(LateReplyFilter& filter, std::string_view bytes, size_t piece = 1000) {
+  std::string keys;
+  for (size_t at = 0; at < bytes.size(); at += piece) keys += filter.feed(bytes.substr(at, piece));
+  return keys;
 }
 
 TEST(TerminalProbeTest, LateRepliesAreNotKeys) {
   {
     LateReplyFilter filter(true);
-    EXPECT_EQ(FilterAll(filter, std::string("7") + std::string(kXterm379Vt340) + "\r"), U"7\r");
+    EXPECT_EQ(FilterAll(filter, std::string("7") + std::string(kXterm379Vt340) + "\r"), "7\r");
     EXPECT_FALSE(filter.expecting()) << "the attributes reply came: nothing more is held back";
-    EXPECT_EQ(FilterAll(filter, "\x1b[?62;c"), U"\x1b[?62;c");
+    EXPECT_EQ(FilterAll(filter, "\x1b[?62;c"), "\x1b[?62;c");
   }
   {
     LateReplyFilter filter(true);
-    EXPECT_EQ(FilterAll(filter, kKitty026), U"");
+    // Cut in pieces of three bytes: a string or a sequence runs on.
+    EXPECT_EQ(FilterAll(filter, std::string(kKitty026), 3), "");
     EXPECT_FALSE(filter.expecting());
   }
   {
     // An Escape key typed alone, or before another key, stays a key.
     LateReplyFilter filter(true);
-    EXPECT_EQ(FilterAll(filter, "\x1b"), U"\x1b");
-    EXPECT_EQ(FilterAll(filter, "\x1bq"), U"\x1bq");
-    EXPECT_EQ(FilterAll(filter, "\x1b\x1b"), U"\x1b\x1b");
+    EXPECT_EQ(FilterAll(filter, "\x1b"), "\x1b");
+    EXPECT_EQ(FilterAll(filter, "\x1bq"), "\x1bq");
+    EXPECT_EQ(FilterAll(filter, "\x1b\x1b"), "\x1b\x1b");
+    EXPECT_EQ(FilterAll(filter, "\x1bOA\x1b[A"), "\x1bOA")
+        << "control sequences are the key decoder's";
     EXPECT_TRUE(filter.expecting());
   }
   {
     LateReplyFilter filter(false);
-    EXPECT_EQ(FilterAll(filter, kTmux33a), U"\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c");
+    EXPECT_EQ(FilterAll(filter, kTmux33a), kTmux33a);
   }
 }
 
@@ -405,7 +409,8 @@ TEST(TerminalProbeTest, ASlowPartialOrSilentTerminalCostsAtMostTheDeadline) {
     peer.finish();
     peer.typeFar("5\r");
     LateReplyFilter filter(!replies.answered);
-    EXPECT_EQ(FilterAll(filter, replies.received + peer.readNear()), U"5\r") << test.name;
+    filter.feed(replies.received);
+    EXPECT_EQ(FilterAll(filter, peer.readNear(), 7), "5\r") << test.name;
   }
 }
 
