@@ -370,7 +370,14 @@ std::string LateReplyFilter::feed(std::string_view bytes) {
         }
         break;
       case State::kString:
-        if (ch == '\x1b') state_ = State::kStringEscape;
+        // Replies hold printable text only: a control character (Enter,
+        // say) means the string was cut off and keys are coming again.
+        if (ch == '\x1b') {
+          state_ = State::kStringEscape;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+          state_ = State::kIdle;
+          keys += ch;
+        }
         break;
       case State::kStringEscape:
         state_ = ch == '\\' ? State::kIdle : State::kString;

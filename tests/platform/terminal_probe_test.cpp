@@ -285,6 +285,13 @@ TEST(TerminalProbeTest, LateRepliesAreNotKeys) {
     EXPECT_TRUE(filter.expecting());
   }
   {
+    // A reply cut off for good does not swallow the keys after it: the
+    // first control key ends it.
+    LateReplyFilter filter(true);
+    EXPECT_EQ(FilterAll(filter, "\x1bP>|XTer"), "");
+    EXPECT_EQ(FilterAll(filter, "12\r3"), "\r3");
+  }
+  {
     LateReplyFilter filter(false);
     EXPECT_EQ(FilterAll(filter, kTmux33a), kTmux33a);
   }
