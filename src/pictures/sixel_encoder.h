@@ -19,7 +19,7 @@ namespace arcwinder {
 // bands that differ from it are drawn; the bands in between are passed over
 // and keep what the terminal shows (the image leaves undrawn pixels alone).
 // "" when no band differs.
-std::string SixelImage(const ColourPlane& plane, int top_px = 0,
-                       const ColourPlane* shown = nullptr, int left_px = 0, int right_px = -1);
+std::string SixelImage(const ColourPlane& plane, int top_px = 0, const ColourPlane* shown = nullptr,
+                       int left_px = 0, int right_px = -1);
 
 }  // namespace arcwinder
