@@ -1,7 +1,6 @@
 #include <locale.h>
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -103,10 +102,11 @@ constexpr size_t kMostExactPlaces = 22;
 constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
 constexpr ptrdiff_t kMostWholeDigits = 19;  // any 19 digits fit in 64 bits
 
-// A number written without ignored characters and with no D exponent (the
-// way table files hold them) is converted straight from the text, in the
-// same correctly rounded step; nothing when the text is not such a number, or
-// its value is out of range, and the general reading below decides.
+// A number written as plain digits with at most one point, short enough that
+// its digits and its power of ten are exact doubles (the way table files hold
+// them), is converted straight from the text in one correctly rounded step;
+// for anything else (an exponent, ignored characters, many digits) nothing,
+// and the general reading below decides.
 std::optional<double> readPlainDecimal(const Reader& reader) {
   const std::string_view rest = reader.text.substr(reader.position);
   if (rest.empty() || (!isDecimalDigit(rest.front()) && rest.front() != '.')) return std::nullopt;
@@ -128,18 +128,14 @@ std::optional<double> readPlainDecimal(const Reader& reader) {
   }
   const ptrdiff_t digit_count = (stop - begin) - (has_point ? 1 : 0);
   if (digit_count == 0) return std::nullopt;
-  double value = 0;
   const bool exponent = stop != end && (*stop == 'E' || *stop == 'e');
-  if (!exponent && digit_count <= kMostWholeDigits && whole <= kLargestExactWhole &&
-      places <= kMostExactPlaces) {
-    // A whole number and a power of ten that a double holds exactly: the
-    // division is the one rounding step, so it rounds correctly.
-    value = static_cast<double>(whole) / kExactPowersOfTen[places];
-  } else {
-    const auto [number_end, error] = std::from_chars(begin, end, value);
-    if (error != std::errc{}) return std::nullopt;
-    stop = number_end;
+  if (exponent || digit_count > kMostWholeDigits || whole > kLargestExactWhole ||
+      places > kMostExactPlaces) {
+    return std::nullopt;
   }
+  // A whole number and a power of ten that a double holds exactly: the
+  // division is the one rounding step, so it rounds correctly.
+  const double value = static_cast<double>(whole) / kExactPowersOfTen[places];
   // The number might go on past where the plain form ends: after an ignored
   // character, or into an exponent the plain form did not take ("1D3",
   // "1E 3").
