@@ -1,6 +1,57 @@
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/terminal.h"
+#include "shell/command_line.h"
+#include "shell/error_screen.h"
 #include "shell/program.h"
 
-int main() {
-  return arcwinder::RunInTerminal(arcwinder::RunProgram);
+namespace arcwinder {
+namespace {
+
+// Writes a text to standard output; false when it could not be written.
+bool WriteOut(const std::string& text) {
+  return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+}
+
+int Main(int argument_count, char** arguments) {
+  const std::vector<std::string_view> given(arguments + 1, arguments + argument_count);
+  const CommandLine command = ReadCommandLine(given);
+  switch (command.action) {
+    case CommandAction::kShowHelp:
+      return WriteOut(HelpText()) ? 0 : 1;
+    case CommandAction::kShowVersion:
+      return WriteOut(VersionText()) ? 0 : 1;
+    case CommandAction::kRefuse:
+      // Before anything touches the terminal.
+      std::fprintf(stderr, "arcwinder: %s\n", command.complaint.c_str());
+      return 2;
+    case CommandAction::kRun:
+      break;
+  }
+  // The pixel-picture presenters take their choice from the environment.
+  if (command.graphics) setenv("ARCWINDER_GRAPHICS", command.graphics->c_str(), 1);
+  const StartOptions options{.display_setting = command.display_setting,
+                             .skip_opening = command.skip_opening};
+  std::optional<Failure> failure;
+  const int status = RunInTerminal([&](Backend& backend) {
+    Console console(backend);
+    RunEnd end = RunSession(console, options);
+    failure = std::move(end.failure);
+    return end.exit_status;
+  });
+  // The terminal is restored by now, so the line stays readable in the shell.
+  if (failure) std::fprintf(stderr, "arcwinder: %s\n", FailureLine(*failure).c_str());
+  return status;
+}
+
+}  // namespace
+}  // namespace arcwinder
+
+int main(int argument_count, char** arguments) {
+  return arcwinder::Main(argument_count, arguments);
 }

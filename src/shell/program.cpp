@@ -1,14 +1,28 @@
 #include "shell/program.h"
 
-#include "console/failure.h"
 #include "pictures/pen_canvas.h"
 #include "screens/show_library_screen.h"
 #include "shell/error_screen.h"
 #include "shell/main_menu.h"
 #include "shell/shell_state.h"
-#include "shell/start_up.h"
 
 namespace arcwinder {
+
+RunEnd RunSession(Console& console, const StartOptions& options) {
+  PenCanvas canvas(console);
+  ScreenDisplay screen_display(console);
+  ShellState state{.console = console, .canvas = canvas, .screen_display = screen_display};
+  // The program's one error trap: any failure abandons whatever was running
+  // and ends the program through the error screen. Nothing resumes.
+  try {
+    StartUp(state, options);
+    MainMenu(state);
+  } catch (const Failure& failure) {
+    ErrorScreen(console, failure);
+    return RunEnd{.exit_status = 1, .failure = failure};
+  }
+  return RunEnd{};
+}
 
 int RunProgram(Backend& backend) {
   Console console(backend);
@@ -16,18 +30,7 @@ int RunProgram(Backend& backend) {
 }
 
 int RunProgramOn(Console& console) {
-  PenCanvas canvas(console);
-  ScreenDisplay screen_display(console);
-  ShellState state{.console = console, .canvas = canvas, .screen_display = screen_display};
-  // The program's one error trap: any failure abandons whatever was running
-  // and ends the program through the error screen. Nothing resumes.
-  try {
-    StartUp(state);
-    MainMenu(state);
-  } catch (const Failure& failure) {
-    ErrorScreen(console, failure);
-  }
-  return 0;
+  return RunSession(console, {}).exit_status;
 }
 
 }  // namespace arcwinder

@@ -72,7 +72,7 @@ TEST_F(DispatchTest, FailureInsideAScreenEndsInTheErrorScreen) {
   typeAtMenu("1\r1E-45\r");
   run();
   ASSERT_TRUE(ended());
-  EXPECT_EQ(*exit_status, 0);
+  EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
   EXPECT_EQ(session.textAt(11, 29, 8), "Overflow");
   EXPECT_EQ(session.textAt(19, 30, 22), "Please Restart Program");
   EXPECT_EQ(session.console.model().mode().number, 2) << "shown in the mode of the moment";

@@ -22,7 +22,7 @@ using ErrorScreenTest = ProgramTest;
 TEST_F(ErrorScreenTest, MissingSettingFileEndsInFileNotFoundAfterThreeSeconds) {
   run();
   ASSERT_TRUE(ended());
-  EXPECT_EQ(*exit_status, 0);
+  EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
   EXPECT_TRUE(session.console.model().characterMode());
   EXPECT_EQ(session.rowText(11), std::string(28, ' ') + "File not found");
   EXPECT_EQ(session.rowText(12), "");
