@@ -2,7 +2,7 @@
 # Builds Arcwinder and starts it in its run directory (where its data files are).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux
+scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev
 cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARCWINDER_TESTS=OFF >/dev/null
 cmake --build build/app -j"$(nproc)"
 cd build/app/run

@@ -4,7 +4,7 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev console-setup-linux \
+scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   libgtest-dev tmux clang libclang-rt-14-dev locales
 jobs="$(nproc)"
 

@@ -20,9 +20,10 @@
 #include "console/console.h"
 #include "console/failure.h"
 #include "pictures/pen_canvas.h"
-#include "pictures/png_snapshot.h"
 #include "pictures/title_pictures.h"
+#include "platform/posix_file_port.h"
 #include "platform/scripted_backend.h"
+#include "png_file/png_file.h"
 #include "shell/program.h"
 
 namespace {
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
   }
   if (output.empty()) return Usage();
 
-  arcwinder::Console console(backend);
+  arcwinder::PosixFilePort files;  // the current directory
+  arcwinder::Console console(backend, files);
   try {
     if (picture.empty()) {
       arcwinder::RunProgramOn(console);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
 #include "console/number_format.h"
+#include "display/bitmap_font.h"
 
 namespace arcwinder {
 namespace {
@@ -67,7 +67,7 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-Console::Console(Backend& backend) : backend_(backend) {}
+Console::Console(Backend& backend, FilePort& files) : backend_(backend), files_(files) {}
 
 void Console::setScreenMode(int mode) {
   const std::optional<ModeInfo> info = FindMode(mode);

@@ -6,17 +6,19 @@
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/file_port.h"
 #include "display/display_model.h"
 
 namespace arcwinder {
 
 // The text console every screen talks through: modes, cursor, colours,
-// printing, prompted input, key reads, pauses and the time of day. Rows and
+// printing, prompted input, key reads, pauses and the time of day, and the
+// file port the screens read their data files through. Rows and
 // columns are 1-based; text is code page 437. Operations outside their range
 // throw Failure 5.
 class Console {
  public:
-  explicit Console(Backend& backend);
+  Console(Backend& backend, FilePort& files);
 
   void setScreenMode(int mode);
   void setTextRows(int rows);
@@ -58,6 +60,7 @@ class Console {
   DisplayModel& model() { return model_; }
   const DisplayModel& model() const { return model_; }
   Backend& backend() { return backend_; }
+  FilePort& files() { return files_; }
 
  private:
   void writeCharacter(int row, int column, uint8_t ch);
@@ -68,6 +71,7 @@ class Console {
   uint8_t textAttribute() const;
 
   Backend& backend_;
+  FilePort& files_;
   DisplayModel model_;
   int foreground_ = 7;
   int background_ = 0;

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "console/file_port.h"
+
 namespace arcwinder {
 
-// A data file of the current directory, opened for reading only and read item
-// by item as text, the way the program reads its setting and table files.
-// Every problem is a Failure carrying the program's error number (see
-// OpenFailureNumber and ReadFailureNumber); the file is closed when the object
-// goes away.
+// A data file opened through the file port and read item by item as text,
+// the way the program reads its setting and table files. Every problem is a
+// Failure carrying the program's error number; the file is closed when the
+// object goes away.
 class DataFile {
  public:
-  explicit DataFile(std::string name);
+  DataFile(FilePort& files, std::string name);
   ~DataFile();
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
@@ -35,18 +38,10 @@ class DataFile {
   void fill();
 
   std::string name_;
-  int descriptor_ = -1;
-  std::vector<char> buffer_;
+  std::unique_ptr<OpenFile> file_;
+  std::vector<uint8_t> buffer_;
   size_t position_ = 0;
   bool end_of_file_ = false;
 };
-
-// The error number for an operating-system reason (an errno value) that a
-// file could not be opened.
-int OpenFailureNumber(int os_error);
-
-// The error number for an operating-system reason that reading an open file
-// failed.
-int ReadFailureNumber(int os_error);
 
 }  // namespace arcwinder

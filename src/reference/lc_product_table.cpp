@@ -164,7 +164,7 @@ void LcProductTableScreen(PenCanvas& canvas, int display_mode) {
   Console& console = canvas.console();
   std::optional<Lookup> lookup;
   while (!lookup) {
-    DataFile file("LC.LIB");
+    DataFile file(console.files(), "LC.LIB");
     console.clearScreen();
     console.setCursor(2, 15);
     console.printLine("Value of Product of Inductance and Capacitance");

@@ -49,7 +49,7 @@ void PrintNumberAt(Console& console, int row, int column, float value) {
 
 void WireTableScreen(Console& console) {
   console.clearScreen();
-  std::optional<DataFile> file(std::in_place, "KWIRE.LIB");
+  std::optional<DataFile> file(std::in_place, console.files(), "KWIRE.LIB");
   PrintLineAt(console, 2, 32, "Wire Data Library");
   console.setCursor(6, 4);
   // The answer stays text: it is compared with the gauge field as it stands.

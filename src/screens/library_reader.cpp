@@ -1,10 +1,10 @@
 #include "screens/library_reader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
+
+#include "console/failure.h"
 
 namespace arcwinder {
 namespace {
@@ -24,21 +24,31 @@ uint16_t WordAt(std::span<const uint8_t> bytes, size_t at) {
   return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-// The first `limit` bytes of a regular file, or nothing when there is no such
-// file or it cannot be read. `whole` tells whether that was all of it.
-std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& file_name, size_t limit,
-                                                  bool& whole) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file_name, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(file_name, error);
-  if (error) return std::nullopt;
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) return std::nullopt;
-  whole = size <= limit;
-  std::vector<uint8_t> bytes(whole ? static_cast<size_t>(size) : limit);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<size_t>(file.gcount()) != bytes.size()) return std::nullopt;
-  return bytes;
+// The first `limit` bytes of a file, or nothing when it cannot be opened or
+// read; `failure_number` then holds the failure's number. `whole` tells
+// whether that was all of it. The reader answers with result codes, so the
+// file port's failure ends here.
+std::optional<std::vector<uint8_t>> ReadFileStart(FilePort& files, const std::string& file_name,
+                                                  size_t limit, bool& whole, int& failure_number) {
+  constexpr size_t kChunkBytes = 65536;
+  try {
+    const std::unique_ptr<OpenFile> file = files.open(file_name);
+    std::vector<uint8_t> bytes;
+    // Reading past the limit tells whether there is more.
+    while (bytes.size() <= limit) {
+      const size_t had = bytes.size();
+      bytes.resize(had + kChunkBytes);
+      const size_t got = file->read(std::span(bytes).subspan(had));
+      bytes.resize(had + got);
+      if (got == 0) break;
+    }
+    whole = bytes.size() <= limit;
+    if (!whole) bytes.resize(limit);
+    return bytes;
+  } catch (const Failure& failure) {
+    failure_number = failure.error_number;
+    return std::nullopt;
+  }
 }
 
 ScreenRead Failed(int result) {
@@ -94,10 +104,12 @@ ScreenRead FindLibraryScreen(std::span<const uint8_t> data_area, std::string_vie
   return Failed(1);
 }
 
-ScreenRead ReadLibraryScreen(const std::string& file_name, std::string_view screen_name) {
+ScreenRead ReadLibraryScreen(FilePort& files, const std::string& file_name,
+                             std::string_view screen_name) {
   bool whole = false;
+  int failure_number = 0;
   const std::optional<std::vector<uint8_t>> file =
-      ReadFileStart(file_name, kReachableLibraryBytes, whole);
+      ReadFileStart(files, file_name, kReachableLibraryBytes, whole, failure_number);
   if (!file) return Failed(-1);
   // Past the reachable part, everything read so far belongs to the data area.
   const std::span<const uint8_t> bytes(*file);
@@ -118,16 +130,15 @@ ScreenRead ScreenFileScreen(std::span<const uint8_t> data_area) {
   return ScreenRead{0, WordAt(data_area, 2), std::move(*record)};
 }
 
-ScreenRead ReadScreenFile(std::string_view file_name) {
+ScreenRead ReadScreenFile(FilePort& files, std::string_view file_name) {
   const std::string full = WithDefaultExtension(file_name, ".SCR");
   // A screen file bigger than the largest data area is refused unread.
   constexpr size_t kLargestFile = kHeaderBytes + 2 * kLargestScreenFileWords + 2;
   bool whole = false;
-  const std::optional<std::vector<uint8_t>> file = ReadFileStart(full, kLargestFile, whole);
-  if (!file) {
-    std::error_code error;
-    return Failed(std::filesystem::exists(full, error) ? -1 : 1);
-  }
+  int failure_number = 0;
+  const std::optional<std::vector<uint8_t>> file =
+      ReadFileStart(files, full, kLargestFile, whole, failure_number);
+  if (!file) return Failed(failure_number == failure::kFileNotFound ? 1 : -1);
   if (!whole) return Failed(3);
   return ScreenFileScreen(DataArea(*file));
 }

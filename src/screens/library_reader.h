@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_port.h"
 #include "screens/screen_record.h"
 
 namespace arcwinder {
@@ -39,13 +40,14 @@ std::span<const uint8_t> DataArea(std::span<const uint8_t> file);
 ScreenRead FindLibraryScreen(std::span<const uint8_t> data_area, std::string_view screen_name);
 
 // Reads a screen from a screen library file (used by name as given).
-ScreenRead ReadLibraryScreen(const std::string& file_name, std::string_view screen_name);
+ScreenRead ReadLibraryScreen(FilePort& files, const std::string& file_name,
+                             std::string_view screen_name);
 
 // Takes the one screen of a screen file's data area: marker byte 26 with a
 // second byte below 128 and at most 4808 words of data, or result 3.
 ScreenRead ScreenFileScreen(std::span<const uint8_t> data_area);
 
 // Reads a screen file; ".SCR" is added when the name has no ".".
-ScreenRead ReadScreenFile(std::string_view file_name);
+ScreenRead ReadScreenFile(FilePort& files, std::string_view file_name);
 
 }  // namespace arcwinder

@@ -48,7 +48,7 @@ void ShowLibraryScreen(ScreenDisplay& display, std::string& library_name,
   const int control = display_word;
 
   library_name = WithDefaultExtension(library_name, ".QSL");
-  const ScreenRead screen = ReadLibraryScreen(library_name, screen_name);
+  const ScreenRead screen = ReadLibraryScreen(display.console().files(), library_name, screen_name);
   if (screen.result != 0) {
     result = static_cast<int16_t>(screen.result);
     return;

@@ -6,8 +6,8 @@
 
 namespace arcwinder {
 
-int16_t ReadDisplaySetting() {
-  DataFile file(kDisplaySettingFile);
+int16_t ReadDisplaySetting(FilePort& files) {
+  DataFile file(files, kDisplaySettingFile);
   return RoundToInt16(parseNumber(file.readItem()));
 }
 

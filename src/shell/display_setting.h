@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "console/file_port.h"
+
 namespace arcwinder {
 
-// The display-setting file of the current directory.
+// The display-setting file among the data files.
 inline constexpr const char* kDisplaySettingFile = "KSCRSET.CHR";
 
 // Reads the display setting: the first item of KSCRSET.CHR as a whole number.
@@ -12,6 +14,6 @@ inline constexpr const char* kDisplaySettingFile = "KSCRSET.CHR";
 // text that is not a number counts as 0, and a value beyond 16 bits is
 // failure 6 ("Overflow"). A missing, unreadable or empty file is the failure
 // its reason maps to (53, 70, 75, 62 ...).
-int16_t ReadDisplaySetting();
+int16_t ReadDisplaySetting(FilePort& files);
 
 }  // namespace arcwinder

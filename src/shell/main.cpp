@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_file_port.h"
 #include "platform/terminal.h"
 #include "shell/command_line.h"
 #include "shell/error_screen.h"
@@ -37,9 +38,11 @@ int Main(int argument_count, char** arguments) {
   if (command.graphics) setenv("ARCWINDER_GRAPHICS", command.graphics->c_str(), 1);
   const StartOptions options{.display_setting = command.display_setting,
                              .skip_opening = command.skip_opening};
+  DataFilePort files(
+      SearchOrder(FindDataPlaces(command.data_directory, ARCWINDER_INSTALLED_DATA_FROM_PROGRAM)));
   std::optional<Failure> failure;
   const int status = RunInTerminal([&](Backend& backend) {
-    Console console(backend);
+    Console console(backend, files);
     RunEnd end = RunSession(console, options);
     failure = std::move(end.failure);
     return end.exit_status;

@@ -24,8 +24,8 @@ RunEnd RunSession(Console& console, const StartOptions& options) {
   return RunEnd{};
 }
 
-int RunProgram(Backend& backend) {
-  Console console(backend);
+int RunProgram(Backend& backend, FilePort& files) {
+  Console console(backend, files);
   return RunProgramOn(console);
 }
 

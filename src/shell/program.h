@@ -5,6 +5,7 @@
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/failure.h"
+#include "console/file_port.h"
 #include "shell/start_up.h"
 
 namespace arcwinder {
@@ -20,8 +21,8 @@ struct RunEnd {
 RunEnd RunSession(Console& console, const StartOptions& options);
 
 // The whole program on a back end, from start-up to program end; returns the
-// exit status. Data files are read from the current directory.
-int RunProgram(Backend& backend);
+// exit status. Data files are read through `files`.
+int RunProgram(Backend& backend, FilePort& files);
 
 // The same on a console that already exists (so a test can look at the
 // screen afterwards).

@@ -48,7 +48,8 @@ void StartUp(ShellState& state, const StartOptions& options) {
   state.display_word = -1;
   console.setCursorVisible(false);
   console.clearScreen();
-  state.display_mode = options.display_setting ? *options.display_setting : ReadDisplaySetting();
+  state.display_mode =
+      options.display_setting ? *options.display_setting : ReadDisplaySetting(console.files());
   if (options.skip_opening) return;
 
   if (state.display_mode == kColourDisplay) {

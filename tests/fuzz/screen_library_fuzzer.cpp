@@ -2,15 +2,13 @@
 // and as a screen file, and through ShowLibraryScreen onto a console. The
 // header bytes, which the reader ignores, choose the adapter, the attribute
 // mode and the control value. A failed read must leave the display as it was.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <span>
 #include <string>
 
 #include "console/console.h"
+#include "platform/memory_file_port.h"
 #include "screens/library_reader.h"
 #include "screens/screen_rectangles.h"
 #include "screens/show_library_screen.h"
@@ -66,15 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* name : {"S", "BLANK", "KMENU2"}) CheckRead(FindLibraryScreen(data_area, name));
   CheckRead(ScreenFileScreen(data_area));
 
-  // A memory-backed folder where there is one: the library is written anew
-  // for every input.
-  static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                  "/arcwinder_fuzz_" + std::to_string(getpid()) + ".QSL";
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // The input is the one data file, and read as a screen file too.
+  MemoryFilePort files;
+  files.add("FUZZ.QSL", std::string(reinterpret_cast<const char*>(data), size));
+  CheckRead(ReadScreenFile(files, "FUZZ.QSL"));
 
   NullBackend backend;
-  Console console(backend);
+  Console console(backend, files);
   const uint8_t adapter = size > 0 ? data[0] : 0;
   const int attribute_mode = size > 1 ? data[1] % 6 : 0;
   int16_t display_word = size > 2 ? static_cast<int16_t>(static_cast<int8_t>(data[2])) : -1;
@@ -85,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<Cell> before = console.model().cells();
   const int rows_before = console.model().rows();
 
-  std::string library = path;
+  std::string library = "FUZZ.QSL";
   int16_t result = 0;
   for (const char* name : {"S", "BLANK"}) {
     ShowLibraryScreen(display, library, name, attribute_mode, display_word, result);

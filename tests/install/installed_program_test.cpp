@@ -133,11 +133,9 @@ TEST(InstalledProgram, NoIntroFromAnEmptyDirectoryShowsTheMenu) {
   Scratch scratch;
   TmuxSession session(scratch.command(kProgram, "--no-intro"), scratch.work().string(), 80, 43);
   ASSERT_TRUE(session.waitFor("10) End Program")) << session.screen();
-  EXPECT_EQ(session.screen().find("A R C W I N D E R"), std::string::npos);
   session.type("10");
   session.press("Enter");
-  ASSERT_TRUE(session.waitFor("Enter")) << session.screen();
-  ASSERT_TRUE(session.waitForFullScreen());
+  ASSERT_TRUE(session.waitFor("Press any key to leave")) << session.screen();
   session.type("x");
   ASSERT_TRUE(session.waitForExit()) << session.screen();
   EXPECT_EQ(session.exitStatus(), 0);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "pictures/pen_canvas.h"
 #include "display/shown_cell.h"
+#include "pictures/pen_canvas.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
@@ -72,9 +70,6 @@ TEST(PixelPresentationTest, BlockShowsItsMostFrequentColourAndPrintedTextWins) {
 // Text in a pixel mode is drawn into the picture in cells of the mode's
 // height: row r from pixel line (r - 1) x height.
 TEST(PixelPresentationTest, TextIsDrawnInCellsOfTheModesHeight) {
-  if (!std::filesystem::exists("/usr/share/consolefonts/Uni2-VGA14.psf.gz")) {
-    GTEST_SKIP() << "console-setup-linux fonts missing";
-  }
   for (const auto& [mode, height] : {std::pair{2, 8}, {8, 8}, {9, 14}, {12, 16}}) {
     testing::ScriptedSession session;
     session.console.setScreenMode(mode);

@@ -1,5 +1,3 @@
-#include "pictures/png_snapshot.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -7,9 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "display/bitmap_font.h"
 #include "console/failure.h"
+#include "display/bitmap_font.h"
 #include "pictures/pen_canvas.h"
+#include "png_file/png_file.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
@@ -61,12 +60,10 @@ TEST(PngSnapshotTest, CharacterModeIsDrawnWithTheFontInTheCellColours) {
   EXPECT_EQ(image.at(639, 399), kBlack);
   // Row 2 starts at pixel line 16, column 3 at x 16.
   EXPECT_EQ(image.at(32, 16), kBlue) << "the blank after the blocks";
-  if (std::filesystem::exists("/usr/share/consolefonts/Uni2-VGA16.psf.gz")) {
-    for (int y = 16; y < 32; ++y) {
-      for (int x = 16; x < 24; ++x) ASSERT_EQ(image.at(x, y), kYellow) << x << "," << y;
-      for (int x = 24; x < 32; ++x) {
-        ASSERT_EQ(image.at(x, y), y < 24 ? kBlue : kYellow) << x << "," << y;
-      }
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 16; x < 24; ++x) ASSERT_EQ(image.at(x, y), kYellow) << x << "," << y;
+    for (int x = 24; x < 32; ++x) {
+      ASSERT_EQ(image.at(x, y), y < 24 ? kBlue : kYellow) << x << "," << y;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "pictures/png_snapshot.h"
+#include "png_file/png_file.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {

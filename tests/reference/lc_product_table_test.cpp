@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "platform/memory_file_port.h"
 #include "platform/scripted_backend.h"
-#include "reference/scratch_directory.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
-using testing::ScratchDirectory;
 using testing::ScriptedSession;
 
 // Three neighbouring records of a table in falling order.
@@ -88,9 +87,9 @@ TEST(LcProductTable, ShowsTheMatchOrTheRowsAroundTheFrequency) {
        true},
   };
   for (const Case& c : cases) {
-    ScratchDirectory directory;
-    directory.write("LC.LIB", kTable);
-    ScriptedSession session;
+    MemoryFilePort files;
+    files.add("LC.LIB", kTable);
+    ScriptedSession session(&files);
     RunScreen(session, std::string(c.kilocycles) + "\r");
     const std::string where = std::string("entry ") + c.kilocycles;
     ExpectShown(session,
@@ -128,20 +127,20 @@ TEST(LcProductTable, ShowsTheMatchOrTheRowsAroundTheFrequency) {
 // rounded to even: "9486.833", "31.6228", "25.3303" give 10, 34 and 59;
 // "4285.7143", "70", "6.400" give 14 - 4, 1 + 30 and 63 - 2.
 TEST(LcProductTable, ProductsInDoubleMidpointsInSinglePrecision) {
-  ScratchDirectory directory;
-  directory.write("LC.LIB",
-                  "4285.7143,70,6.400\n"
-                  "5000,60,6.26514\n"
-                  "9486.833,31.6228,25.3303\n");
+  MemoryFilePort files;
+  files.add("LC.LIB",
+            "4285.7143,70,6.400\n"
+            "5000,60,6.26514\n"
+            "9486.833,31.6228,25.3303\n");
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     RunScreen(session, "31.6228\r");
     ExpectShown(session,
                 {{10, 10, " 9486.833 "}, {10, 34, "     31,622.80"}, {10, 59, "  25.33030000"}},
                 "exact 31.6228");
   }
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     RunScreen(session, "65\r");
     ExpectShown(session,
                 {{10, 10, " 4285.714 "},
@@ -155,9 +154,9 @@ TEST(LcProductTable, ProductsInDoubleMidpointsInSinglePrecision) {
 }
 
 TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
-  ScratchDirectory directory;
-  directory.write("LC.LIB", kTable);
-  ScriptedSession session;
+  MemoryFilePort files;
+  files.add("LC.LIB", kTable);
+  ScriptedSession session(&files);
   RunScreen(session, "500\r");
   EXPECT_EQ(session.screenText(),
             "2:               Value of Product of Inductance and Capacitance\n"
@@ -168,9 +167,9 @@ TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
 // An entry below 1 kilocycle, a non-number or nothing starts the screen
 // again with a cleared screen and the prompt asked anew.
 TEST(LcProductTable, EntryBelowOneStartsAgain) {
-  ScratchDirectory directory;
-  directory.write("LC.LIB", kTable);
-  ScriptedSession session;
+  MemoryFilePort files;
+  files.add("LC.LIB", kTable);
+  ScriptedSession session(&files);
   RunScreen(session, "0.5\rabc\r\r-3\r950\r");
   EXPECT_EQ(session.rowText(6),
             "    Please enter the Frequency to know LC Value of in Kilocycles? 950");
@@ -179,17 +178,17 @@ TEST(LcProductTable, EntryBelowOneStartsAgain) {
 }
 
 TEST(LcProductTable, WaitsForOneKeyAfterTheResult) {
-  ScratchDirectory directory;
-  directory.write("LC.LIB", kTable);
+  MemoryFilePort files;
+  files.add("LC.LIB", kTable);
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     session.backend.type("950\r");
     PenCanvas canvas(session.console);
     EXPECT_THROW(LcProductTableScreen(canvas, 2), ScriptEnded);
     EXPECT_EQ(session.textAt(23, 23, 36), "Press any key to Return to Main Menu");
   }
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     session.backend.type("950\rab");
     PenCanvas canvas(session.console);
     LcProductTableScreen(canvas, 2);
@@ -200,10 +199,10 @@ TEST(LcProductTable, WaitsForOneKeyAfterTheResult) {
 // With the colour presentation two rules run under the headings from pixel 5
 // to 635 on lines 115 and 120; other display settings draw none.
 TEST(LcProductTable, ColourPresentationDrawsTheDoubleRule) {
-  ScratchDirectory directory;
-  directory.write("LC.LIB", kTable);
+  MemoryFilePort files;
+  files.add("LC.LIB", kTable);
   for (const int display_mode : {9, 12}) {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     session.console.setScreenMode(9);
     RunScreen(session, "950\r", display_mode);
     const DisplayModel& model = session.console.model();
@@ -229,9 +228,9 @@ TEST(LcProductTable, FileFailures) {
   // of file".
   for (const Case& c : {Case{nullptr, failure::kFileNotFound},
                         Case{"300,1000,0.0253302959\n333.3333,900", failure::kInputPastEnd}}) {
-    ScratchDirectory directory;
-    if (c.content != nullptr) directory.write("LC.LIB", c.content);
-    ScriptedSession session;
+    MemoryFilePort files;
+    if (c.content != nullptr) files.add("LC.LIB", c.content);
+    ScriptedSession session(&files);
     session.backend.type("950\rx");
     PenCanvas canvas(session.console);
     try {

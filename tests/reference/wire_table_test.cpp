@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "platform/memory_file_port.h"
 #include "platform/scripted_backend.h"
-#include "reference/scratch_directory.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
-using testing::ScratchDirectory;
 using testing::ScriptedSession;
 
 // Gauge texts that differ only in form, a gauge given twice, an empty gauge
@@ -47,9 +46,9 @@ TEST(WireTable, ShowsTheFirstRecordWhoseGaugeTextIsTheAnswer) {
       {"14", "14", " 64.08 ", " 4107 ", " 2.525 ", " 12.43 "},  // quoted in the file
   };
   for (const Case& c : cases) {
-    ScratchDirectory directory;
-    directory.write("KWIRE.LIB", kTable);
-    ScriptedSession session;
+    MemoryFilePort files;
+    files.add("KWIRE.LIB", kTable);
+    ScriptedSession session(&files);
     RunScreen(session, c.answer);
     const std::string where = std::string("answer '") + c.answer + "'\n" + session.screenText();
     EXPECT_EQ(session.textAt(2, 32, 17), "Wire Data Library") << where;
@@ -77,9 +76,9 @@ TEST(WireTable, ShowsTheFirstRecordWhoseGaugeTextIsTheAnswer) {
 // leaves the screen with its title, the prompt and the closing line only.
 TEST(WireTable, GaugeNotInTheFileShowsNoHeadings) {
   for (const char* answer : {"40", "012", "12 x", "1"}) {
-    ScratchDirectory directory;
-    directory.write("KWIRE.LIB", kTable);
-    ScriptedSession session;
+    MemoryFilePort files;
+    files.add("KWIRE.LIB", kTable);
+    ScriptedSession session(&files);
     RunScreen(session, answer);
     EXPECT_EQ(session.screenText(),
               "2:                                Wire Data Library\n"
@@ -92,16 +91,16 @@ TEST(WireTable, GaugeNotInTheFileShowsNoHeadings) {
 }
 
 TEST(WireTable, WaitsForOneKeyBeforeReturning) {
-  ScratchDirectory directory;
-  directory.write("KWIRE.LIB", kTable);
+  MemoryFilePort files;
+  files.add("KWIRE.LIB", kTable);
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     session.backend.type("10\r");
     EXPECT_THROW(WireTableScreen(session.console), ScriptEnded);
     EXPECT_EQ(session.textAt(12, 21, 7), " 101.9 ");
   }
   {
-    ScriptedSession session;
+    ScriptedSession session(&files);
     session.backend.type("10\rab");
     WireTableScreen(session.console);
     EXPECT_EQ(session.backend.keysLeft(), 1u);
@@ -115,9 +114,9 @@ TEST(WireTable, FileFailures) {
   };
   for (const Case& c : {Case{nullptr, failure::kFileNotFound},
                         Case{"10,101.9,10380,0.9988,31.43\n16,50.82", failure::kInputPastEnd}}) {
-    ScratchDirectory directory;
-    if (c.content != nullptr) directory.write("KWIRE.LIB", c.content);
-    ScriptedSession session;
+    MemoryFilePort files;
+    if (c.content != nullptr) files.add("KWIRE.LIB", c.content);
+    ScriptedSession session(&files);
     session.backend.type("20\rx");
     try {
       WireTableScreen(session.console);

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/posix_file_port.h"
 #include "screens/library_fixture.h"
 #include "screens/library_reader.h"
 #include "screens/show_library_screen.h"
@@ -11,10 +12,12 @@
 namespace arcwinder {
 namespace {
 
-const std::string kLibrary = std::string(ARCWINDER_RUN_DIR) + "/ARCUS.QSL";
+// The library's name among the run directory's data files.
+const std::string kLibrary = "ARCUS.QSL";
 
 ScreenRead Read(std::string_view name) {
-  return ReadLibraryScreen(kLibrary, name);
+  PosixFilePort run_directory({ARCWINDER_RUN_DIR});
+  return ReadLibraryScreen(run_directory, kLibrary, name);
 }
 
 int WantedRows(const ScreenRead& read) {
@@ -67,7 +70,8 @@ class MenuScreenTest : public ::testing::Test {
     ASSERT_EQ(result, 0);
   }
 
-  testing::ScriptedSession session_;
+  PosixFilePort run_directory_{{ARCWINDER_RUN_DIR}};
+  testing::ScriptedSession session_{&run_directory_};
   ScreenDisplay display_{session_.console};
 };
 
@@ -113,8 +117,8 @@ TEST_F(MenuScreenTest, ListsTheEntriesWithTheTextMenusNumbers) {
 }
 
 TEST(ArcusLibraryShowTest, ScreensInTheOrderTheProgramShowsThem) {
-  const testing::InFolder run_folder(ARCWINDER_RUN_DIR);
-  testing::ScriptedSession session;
+  PosixFilePort run_directory({ARCWINDER_RUN_DIR});
+  testing::ScriptedSession session(&run_directory);
   ScreenDisplay display(session.console);
   std::string library = "ARCUS";
   int16_t display_word = -1;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace arcwinder::testing {
 
@@ -46,19 +45,8 @@ std::vector<uint8_t> LibraryFile(const std::vector<StoredScreen>& screens) {
   return file;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-InFolder::InFolder(const std::filesystem::path& folder)
-    : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(folder);
-}
-
-InFolder::~InFolder() {
-  std::filesystem::current_path(previous_);
+void AddFile(MemoryFilePort& files, const std::string& name, const std::vector<uint8_t>& bytes) {
+  files.add(name, std::string(bytes.begin(), bytes.end()));
 }
 
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/display_model.h"
+#include "platform/memory_file_port.h"
 
 namespace arcwinder::testing {
 
@@ -48,21 +49,11 @@ inline void PutWord(std::vector<uint8_t>& bytes, size_t at, uint16_t value) {
   bytes[at + 1] = static_cast<uint8_t>(value >> 8);
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// Makes `name` a file of `files` with exactly these bytes.
+void AddFile(MemoryFilePort& files, const std::string& name, const std::vector<uint8_t>& bytes);
 
-// Makes `folder` the current directory while the object lives.
-class InFolder {
- public:
-  explicit InFolder(const std::filesystem::path& folder);
-  ~InFolder();
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
-
-// A fresh empty folder that is the current directory while the object lives.
+// A fresh empty folder that is the current directory while the object lives,
+// for running the packer.
 class ScratchFolder {
  public:
   ScratchFolder();

@@ -192,6 +192,25 @@ TEST(AttributeModeTest, RecolouringKeepsBlinkAndIntensity) {
 }
 
 // Screen files: marker byte, size limit and the record after the display word.
+// A library is read through the file port, and only as far as its directory
+// and records can reach: a file far larger still finds its screens.
+TEST(ReadLibraryScreenTest, ReadsThroughTheFilePortUpToTheReachablePart) {
+  MemoryFilePort files;
+  std::vector<uint8_t> library = LibraryFile({{"S", 0, 25, SmallRecord()}});
+  testing::AddFile(files, "A.QSL", library);
+  const ScreenRead read = ReadLibraryScreen(files, "A.QSL", "S");
+  ASSERT_EQ(read.result, 0);
+  EXPECT_EQ(read.record.window, (ScreenWindow{3, 5, 3, 6}));
+  EXPECT_EQ(ReadLibraryScreen(files, "A.QSL", "OTHER").result, 1);
+  // Missing or unusable files are failed reads, not failures.
+  files.refuse("DIR.QSL", 75);
+  EXPECT_EQ(ReadLibraryScreen(files, "NONE.QSL", "S").result, -1);
+  EXPECT_EQ(ReadLibraryScreen(files, "DIR.QSL", "S").result, -1);
+  library.resize(4 << 20, 0xAA);
+  testing::AddFile(files, "BIG.QSL", library);
+  EXPECT_EQ(ReadLibraryScreen(files, "BIG.QSL", "S").result, 0);
+}
+
 class ScreenFileTest : public ::testing::Test {
  protected:
   static std::vector<uint8_t> ScreenFile(uint8_t marker, uint8_t second, size_t data_bytes) {
@@ -204,34 +223,41 @@ class ScreenFileTest : public ::testing::Test {
     return file;
   }
 
-  testing::ScratchFolder folder_;
+  MemoryFilePort files_;
 };
 
 TEST_F(ScreenFileTest, ResultsByMarkerSizeAndPresence) {
-  EXPECT_EQ(ReadScreenFile("MISSING").result, 1);
+  EXPECT_EQ(ReadScreenFile(files_, "MISSING").result, 1);
 
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 0));
-  const ScreenRead read = ReadScreenFile("MENU");
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 0));
+  const ScreenRead read = ReadScreenFile(files_, "MENU");
   ASSERT_EQ(read.result, 0);
   EXPECT_EQ(read.display_word, 25 * 256 + 3);
   EXPECT_EQ(read.record.window, (ScreenWindow{3, 5, 3, 6}));
 
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 2 * 4808));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 0);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 0, 2 * 4809));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(27, 0, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 128, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 3);
-  testing::WriteFile("MENU.SCR", ScreenFile(26, 127, 0));
-  EXPECT_EQ(ReadScreenFile("MENU").result, 0);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 2 * 4808));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 0);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 0, 2 * 4809));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(27, 0, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 128, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 3);
+  testing::AddFile(files_, "MENU.SCR", ScreenFile(26, 127, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 0);
+}
+
+TEST_F(ScreenFileTest, AScreenFileThereButUnusableIsAFailedRead) {
+  files_.refuse("MENU.SCR", 75);
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, -1);
+  files_.refuse("MENU.SCR", 70);
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, -1);
 }
 
 TEST_F(ScreenFileTest, AFileNameWithADotIsUsedAsItIs) {
-  testing::WriteFile("MENU.DAT", ScreenFile(26, 0, 0));
-  EXPECT_EQ(ReadScreenFile("MENU.DAT").result, 0);
-  EXPECT_EQ(ReadScreenFile("MENU").result, 1);
+  testing::AddFile(files_, "MENU.DAT", ScreenFile(26, 0, 0));
+  EXPECT_EQ(ReadScreenFile(files_, "MENU.DAT").result, 0);
+  EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 1);
 }
 
 }  // namespace

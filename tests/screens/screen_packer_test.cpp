@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/posix_file_port.h"
 #include "screens/library_fixture.h"
 #include "screens/library_reader.h"
 
@@ -72,6 +73,7 @@ std::vector<Cell> Decoded(const ScreenRecord& record) {
 class ScreenPackerTest : public ::testing::Test {
  protected:
   testing::ScratchFolder folder_;
+  PosixFilePort files_{{folder_.path().string()}};
 };
 
 TEST_F(ScreenPackerTest, PackedDesignsReadBack) {
@@ -87,7 +89,7 @@ TEST_F(ScreenPackerTest, PackedDesignsReadBack) {
   WriteText("wide.txt", wide);
   ASSERT_EQ(Pack({"tiny.txt", "wide.txt"}).status, 0);
 
-  const ScreenRead tiny = ReadLibraryScreen("OUT.QSL", "tiny");
+  const ScreenRead tiny = ReadLibraryScreen(files_, "OUT.QSL", "tiny");
   ASSERT_EQ(tiny.result, 0);
   EXPECT_EQ(tiny.display_word, 25 * 256 + 3);
   EXPECT_EQ(tiny.record.window, (ScreenWindow{2, 3, 4, 8}));
@@ -100,7 +102,7 @@ TEST_F(ScreenPackerTest, PackedDesignsReadBack) {
                                       in_a(205), in_a(205), in_a(188)};
   EXPECT_EQ(Decoded(tiny.record), expected);
 
-  const ScreenRead read_wide = ReadLibraryScreen("OUT.QSL", "WIDE");
+  const ScreenRead read_wide = ReadLibraryScreen(files_, "OUT.QSL", "WIDE");
   ASSERT_EQ(read_wide.result, 0);
   EXPECT_EQ(read_wide.display_word, 43 * 256 + 10);
   EXPECT_EQ(Decoded(read_wide.record), std::vector<Cell>(400, Cell{' ', 0x07}));

@@ -38,7 +38,7 @@ class ShowLibraryScreenTest : public ::testing::Test {
     Library({{"S", 0, wanted_rows, PlainRecord(top, left, bottom, right, Letters)}});
   }
   void Library(const std::vector<StoredScreen>& screens) {
-    testing::WriteFile("ARCUS.QSL", LibraryFile(screens));
+    testing::AddFile(session_.files, "ARCUS.QSL", LibraryFile(screens));
   }
 
   int16_t Show(std::string_view name, int16_t& display_word) {
@@ -52,7 +52,6 @@ class ShowLibraryScreenTest : public ::testing::Test {
   int rows() const { return session_.console.model().rows(); }
   std::vector<Cell> cells() const { return session_.console.model().cells(); }
 
-  testing::ScratchFolder folder_;
   ::arcwinder::testing::ScriptedSession session_;
   ScreenDisplay display_{session_.console};
   std::string library_ = "ARCUS";
@@ -74,7 +73,8 @@ TEST_F(ShowLibraryScreenTest, ShowsTheWindowAndReturnsItsDisplayWord) {
 }
 
 TEST_F(ShowLibraryScreenTest, LibraryNameWithADotIsUsedUnchanged) {
-  testing::WriteFile(".\\ARCUS", LibraryFile({{"S", 0, 25, PlainRecord(1, 1, 1, 1, Letters)}}));
+  testing::AddFile(session_.files, ".\\ARCUS",
+                   LibraryFile({{"S", 0, 25, PlainRecord(1, 1, 1, 1, Letters)}}));
   library_ = ".\\ARCUS";
   EXPECT_EQ(ShowWith("S"), 0);
   EXPECT_EQ(library_, ".\\ARCUS");
@@ -83,7 +83,7 @@ TEST_F(ShowLibraryScreenTest, LibraryNameWithADotIsUsedUnchanged) {
 TEST_F(ShowLibraryScreenTest, MissingLibraryScreenOrBadRecordChangesNothing) {
   std::vector<uint8_t> bad = LibraryFile({{"BAD", 0, 25, PlainRecord(2, 2, 3, 3, Letters)}});
   bad.resize(bad.size() - 4);  // the stream loses its last cell
-  testing::WriteFile("BROKEN.QSL", bad);
+  testing::AddFile(session_.files, "BROKEN.QSL", bad);
   Library(2, 2, 4, 4, 25);
   const std::vector<Cell> before = cells();
   const struct {

@@ -1,13 +1,6 @@
 #include "console/data_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <vector>
 
 #include "console/failure.h"
 #include "program_session.h"
@@ -29,7 +22,7 @@ int FailureNumberOf(auto&& action) {
 
 TEST_F(DataFileTest, ReadsItemsSeparatedByCommasAndLineEnds) {
   writeFile("T.LIB", "  160 , 1.5E3\r\n\"AWG, 0000\",  460.0  \n\n\tlast");
-  DataFile file("T.LIB");
+  DataFile file(session.files, "T.LIB");
   EXPECT_EQ(file.readItem(), "160");
   EXPECT_EQ(file.readItem(), "1.5E3");
   EXPECT_EQ(file.readItem(), "AWG, 0000");
@@ -42,45 +35,15 @@ TEST_F(DataFileTest, ReadsItemsSeparatedByCommasAndLineEnds) {
 
 TEST_F(DataFileTest, AnOverlongItemIsCutAndTheNextOneStillRead) {
   writeFile("T.LIB", std::string(100000, '7') + "\n8\n");
-  DataFile file("T.LIB");
+  DataFile file(session.files, "T.LIB");
   EXPECT_EQ(file.readItem(), std::string(255, '7'));
   EXPECT_EQ(file.readItem(), "8");
 }
 
-TEST_F(DataFileTest, OpeningFailuresCarryTheProgramsNumbers) {
-  std::filesystem::create_directory(folder / "DIR.LIB");
-  EXPECT_EQ(FailureNumberOf([] { DataFile file("NONE.LIB"); }), 53);
-  EXPECT_EQ(FailureNumberOf([] { DataFile file("DIR.LIB"); }), 75);
-  // A named pipe with nobody writing would block a plain open for ever.
-  ASSERT_EQ(mkfifo((folder / "PIPE.LIB").c_str(), 0600), 0);
-  EXPECT_EQ(FailureNumberOf([] { DataFile file("PIPE.LIB"); }), 75);
-}
-
-TEST_F(DataFileTest, RunningOutOfFileSlotsIsTooManyFiles) {
-  writeFile("T.LIB", "1\n");
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-  rlimit low = saved;
-  low.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-  std::vector<int> taken;
-  for (int fd = open("/dev/null", O_RDONLY); fd >= 0; fd = open("/dev/null", O_RDONLY)) {
-    taken.push_back(fd);
-  }
-  const int number = FailureNumberOf([] { DataFile file("T.LIB"); });
-  for (const int fd : taken) close(fd);
-  setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(number, 67);
-}
-
-// The reasons a test cannot bring about on purpose.
-TEST(DataFileReasons, MapOntoTheProgramsNumbers) {
-  EXPECT_EQ(OpenFailureNumber(EACCES), 70);
-  EXPECT_EQ(OpenFailureNumber(EPERM), 70);
-  EXPECT_EQ(OpenFailureNumber(EIO), 57);
-  EXPECT_EQ(OpenFailureNumber(ENFILE), 67);
-  EXPECT_EQ(ReadFailureNumber(EIO), 57);
-  EXPECT_EQ(ReadFailureNumber(EISDIR), 75);
+TEST_F(DataFileTest, OpeningFailuresCarryThePortsNumbers) {
+  session.files.refuse("DIR.LIB", 75);
+  EXPECT_EQ(FailureNumberOf([&] { DataFile file(session.files, "NONE.LIB"); }), 53);
+  EXPECT_EQ(FailureNumberOf([&] { DataFile file(session.files, "DIR.LIB"); }), 75);
 }
 
 struct Setting {
@@ -92,7 +55,7 @@ class DisplaySettingTest : public ProgramTest, public ::testing::WithParamInterf
 
 TEST_P(DisplaySettingTest, FirstItemAsAWholeNumber) {
   useSetting(GetParam().content);
-  EXPECT_EQ(ReadDisplaySetting(), GetParam().mode);
+  EXPECT_EQ(ReadDisplaySetting(session.files), GetParam().mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, DisplaySettingTest,

@@ -42,13 +42,61 @@ TEST_F(ErrorScreenTest, KeyEndsThePauseAtOnce) {
   EXPECT_DOUBLE_EQ(session.backend.now(), 1);
 }
 
+// Keys typed before the error screen showed do not end its pause: neither
+// keys waiting at once nor one that cut the start-up's pauses short.
+TEST_F(ErrorScreenTest, KeysTypedBeforeItShowsLeaveItsWholePause) {
+  session.backend.typeAt(0, "x5\r");
+  run();
+  ASSERT_TRUE(ended());
+  EXPECT_DOUBLE_EQ(session.backend.now(), 3);
+}
+
+TEST_F(ErrorScreenTest, KeyThatCutTheStartUpShortLeavesItsWholePause) {
+  // Mode 14 does not exist: the start-up runs, the menu's mode switch fails.
+  useSetting("14\r\n");
+  session.backend.typeAt(2, "x");
+  run();
+  ASSERT_TRUE(ended());
+  const ShownScreen* error_screen = firstShowing("Illegal function call");
+  ASSERT_NE(error_screen, nullptr);
+  EXPECT_LT(error_screen->at_s, 4) << "the key cut the notice and the picture short";
+  EXPECT_DOUBLE_EQ(session.backend.now(), error_screen->at_s + 3);
+}
+
+// The line told on standard error after the error screen.
+TEST(FailureLine, TellsMessageNumberFileAndDevice) {
+  Failure missing(53);
+  missing.file_name = "KSCRSET.CHR";
+  missing.searched_directories = {".", "/home/ann/.config/arcwinder", "/usr/share/arcwinder"};
+  Failure refused(70);
+  refused.file_name = "LC.LIB";
+  const struct {
+    Failure failure;
+    const char* line;
+  } cases[] = {
+      {Failure(6), "Overflow (error 6)"},
+      {Failure(13), "Error (error 13)"},
+      {missing,
+       "File not found: KSCRSET.CHR (looked in ., /home/ann/.config/arcwinder, "
+       "/usr/share/arcwinder) (error 53)"},
+      {refused, "Permission denied: LC.LIB (error 70)"},
+      {Failure(57, 11, "KWIRE.LIB"), "Device I/O error: KWIRE.LIB, Read fault (error 57)"},
+      {Failure(13, 2, "A:"), "Error: A:, Device not ready (error 13)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FailureLine(c.failure), c.line);
+}
+
 struct BadSetting {
   const char* name;
   const char* content;  // nullptr: a folder of that name
   const char* message;
 };
 
-class BadSettingTest : public ProgramTest, public ::testing::WithParamInterface<BadSetting> {};
+// On a real folder: a folder in the setting file's place is a file-system matter.
+class BadSettingTest : public ProgramTest, public ::testing::WithParamInterface<BadSetting> {
+ protected:
+  BadSettingTest() : ProgramTest(DataFiles::kInFolder) {}
+};
 
 TEST_P(BadSettingTest, ShowsTheMatchingMessage) {
   if (GetParam().content == nullptr) {
@@ -74,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSetting{"NoSuchMode", "14\r\n", "Illegal function call"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ErrorScreenTest, UnreadableSettingFileIsPermissionDenied) {
+class UnreadableSettingTest : public ProgramTest {
+ protected:
+  UnreadableSettingTest() : ProgramTest(DataFiles::kInFolder) {}
+};
+
+TEST_F(UnreadableSettingTest, UnreadableSettingFileIsPermissionDenied) {
   useSetting("2\r\n");
   std::filesystem::permissions(folder / "KSCRSET.CHR", std::filesystem::perms::none);
   // The superuser may read any file, so run as nobody for the while.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "shell/program.h"
 
@@ -13,31 +14,46 @@ namespace arcwinder::testing {
 
 namespace fs = std::filesystem;
 
-ProgramTest::ProgramTest() {
-  previous_folder_ = fs::current_path();
+namespace {
+
+fs::path NewFolder() {
   std::string name = (fs::temp_directory_path() / "arcwinder-shell-XXXXXX").string();
   if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  folder = name;
-  fs::current_path(folder);
+  return name;
+}
+
+}  // namespace
+
+ProgramTest::ProgramTest(DataFiles data_files)
+    : folder(data_files == DataFiles::kInFolder ? NewFolder() : fs::path()),
+      folder_files(folder.empty() ? nullptr
+                                  : std::make_unique<PosixFilePort>(
+                                        std::vector<std::string>{folder.string()})),
+      session(folder_files.get()) {
   session.backend.setIdleLimit(30);
 }
 
 ProgramTest::~ProgramTest() {
-  fs::current_path(previous_folder_);
+  if (folder.empty()) return;
   std::error_code ignored;
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(folder, ignored);
 }
 
 void ProgramTest::writeFile(const std::string& name, std::string_view content) {
+  if (folder.empty()) {
+    session.files.add(name, content);
+    return;
+  }
   std::ofstream file(folder / name, std::ios::binary);
   file << content;
 }
 
 bool ProgramTest::copyRunFile(const std::string& name) {
-  const fs::path file = fs::path(ARCWINDER_RUN_DIR) / name;
-  if (!fs::exists(file)) return false;
-  fs::copy_file(file, folder / name, fs::copy_options::overwrite_existing);
+  std::ifstream file(fs::path(ARCWINDER_RUN_DIR) / name, std::ios::binary);
+  if (!file) return false;
+  const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  writeFile(name, content);
   return true;
 }
 
@@ -57,13 +73,13 @@ void ProgramTest::run() {
                                 model.layoutGeneration(), std::move(text)});
   });
   try {
-    exit_status = RunProgramOn(session.console);
+    exit_status = RunSession(session.console, start_options).exit_status;
   } catch (const ScriptEnded&) {
   }
 }
 
 double ProgramTest::menuReadyTime() {
-  ScriptedSession probe;
+  ScriptedSession probe(&session.console.files());
   probe.backend.setIdleLimit(30);
   double ready_s = -1;
   probe.backend.onPresent([&](const DisplayModel& model) {
@@ -73,7 +89,7 @@ double ProgramTest::menuReadyTime() {
     if (graphics_menu || text_menu) ready_s = probe.backend.now();
   });
   try {
-    RunProgramOn(probe.console);
+    RunSession(probe.console, start_options);
   } catch (const ScriptEnded&) {
   }
   return ready_s;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/posix_file_port.h"
+#include "shell/start_up.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder::testing {
@@ -21,19 +24,24 @@ struct ShownScreen {
   std::string text;  // ScriptedSession::screenText() at that moment
 };
 
-// The whole program on the scripted back end, run from start-up in a folder
-// of its own (the program reads its files from the current directory).
+// Where a program test's data files are: in memory (the session's `files`),
+// or, for what only a real file system does (folders, permissions), in a
+// fresh folder of its own read through the POSIX file port.
+enum class DataFiles { kInMemory, kInFolder };
+
+// The whole program on the scripted back end, run from start-up with data
+// files of its own.
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest();
+  explicit ProgramTest(DataFiles data_files = DataFiles::kInMemory);
   ~ProgramTest() override;
 
   void writeFile(const std::string& name, std::string_view content);
   void useSetting(std::string_view content) { writeFile("KSCRSET.CHR", content); }
-  // Copies the screen library of the build's run directory; false when the
-  // build has not made it.
   // Copies a data file the build put into the run directory; false when it is missing.
   bool copyRunFile(const std::string& name);
+  // Copies the screen library of the build's run directory; false when the
+  // build has not made it.
   bool copyScreenLibrary();
 
   // Runs the program until it ends or until the script is over (the program
@@ -42,7 +50,7 @@ class ProgramTest : public ::testing::Test {
   void run();
 
   // The virtual time at which the menu first shows, found by running the
-  // program once without keys in a fresh session with the same folder.
+  // program once without keys in a fresh session with the same files.
   double menuReadyTime();
 
   // Types keys from `after_s` seconds after the menu first shows.
@@ -59,14 +67,15 @@ class ProgramTest : public ::testing::Test {
   // The first recorded screen that holds the text, or nullptr.
   const ShownScreen* firstShowing(std::string_view text) const;
 
-  std::filesystem::path folder;
+  std::filesystem::path folder;  // empty when the files are in memory
+  std::unique_ptr<PosixFilePort> folder_files;
   ScriptedSession session;
+  StartOptions start_options;  // as the command line would give them
   std::optional<int> exit_status;
   std::vector<ShownScreen> shown;     // changes of the text on the screen
   std::vector<double> present_times;  // every presentation, pictures included
 
  private:
-  std::filesystem::path previous_folder_;
   double menu_ready_s_ = -1;
 };
 

@@ -70,7 +70,7 @@ TEST_F(StartUpTest, ColourSettingShowsTheColourPictureAfterSixSeconds) {
 }
 
 TEST_F(StartUpTest, WithoutTheMenuScreenTheTextMenuFailsAtRowThirtyEight) {
-  // No ARCUS.QSL in the folder: the grid keeps 25 rows and the cursor cannot
+  // No ARCUS.QSL among the data files: the grid keeps 25 rows and the cursor cannot
   // reach the selection field.
   useSetting("9\r\n");
   run();

@@ -3,14 +3,22 @@
 #include <string>
 
 #include "console/console.h"
+#include "platform/memory_file_port.h"
 #include "platform/scripted_backend.h"
 
 namespace arcwinder::testing {
 
 // A console on the scripted back end, with readers for what the screen shows.
+// Its data files are the in-memory `files` unless another port is given.
 struct ScriptedSession {
+  explicit ScriptedSession(FilePort* data_files = nullptr)
+      : console(backend, data_files != nullptr ? *data_files : files) {}
+  ScriptedSession(const ScriptedSession&) = delete;
+  ScriptedSession& operator=(const ScriptedSession&) = delete;
+
   ScriptedBackend backend;
-  Console console{backend};
+  MemoryFilePort files;
+  Console console;
 
   // The characters of `length` cells from (row, column), as code page 437
   // bytes; in pixel modes the characters printed there (blank where none).

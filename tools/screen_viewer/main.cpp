@@ -9,7 +9,8 @@
 
 #include "console/console.h"
 #include "display/cp437.h"
-#include "pictures/png_snapshot.h"
+#include "platform/posix_file_port.h"
+#include "png_file/png_file.h"
 #include "screens/show_library_screen.h"
 
 namespace {
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   StillBackend backend;
-  arcwinder::Console console(backend);
+  arcwinder::PosixFilePort files;  // LIBRARY.QSL as given, from the current directory
+  arcwinder::Console console(backend, files);
   arcwinder::ScreenDisplay display(console);
   std::string library = argv[1];
   int16_t display_word = -1;

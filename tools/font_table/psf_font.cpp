@@ -1,4 +1,4 @@
-#include "display/psf_font.h"
+#include "font_table/psf_font.h"
 
 #include <zlib.h>
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "display/display_model.h"
@@ -28,13 +27,5 @@ std::array<uint8_t, 3> PaletteRgb(int colour);
 // character mode as 640 pixels across and 16 per text row, each cell drawn
 // with the 8 x 16 font in its attribute's colours.
 RgbImage RenderDisplay(const DisplayModel& model);
-
-// Writes an image as a PNG file, each pixel row `row_repeat` times (2 shows a
-// 640 x 200 picture in roughly the proportions of its 4:3 display). A file
-// that cannot be written is failure 75.
-void WritePng(const RgbImage& image, const std::string& path, int row_repeat = 1);
-
-// RenderDisplay and WritePng in one.
-void WriteSnapshot(const DisplayModel& model, const std::string& path, int row_repeat = 1);
 
 }  // namespace arcwinder
