@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds Arcwinder and runs every test: the normal build, the sanitizer build
-# (AddressSanitizer + UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+# Builds Arcwinder and runs every test: the normal build (with the installed
+# program and its Debian package), the sanitizer build (AddressSanitizer +
+# UndefinedBehaviorSanitizer) and a bounded fuzzing run.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
-  libgtest-dev tmux clang libclang-rt-14-dev locales
+  libgtest-dev tmux clang libclang-rt-14-dev locales groff-base dpkg-dev
 jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+scripts/deb-check.sh build/test
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"

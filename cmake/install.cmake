@@ -25,9 +25,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The long description: lines after the first are the package's long text.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Arcwinder is a full-screen, keyboard-driven calculator for people who
+# The long description, below the summary.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Arcwinder is a full-screen, keyboard-driven calculator for people who
 design and build Tesla coils: wavelength, inductance, capacitance, resonant
 frequency, time constants, circuit Q and coupling, coil voltage, bandwidth,
 coil and wire length, spark-gap break rates, supply transformers, wire and
