@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds Arcwinder and runs every test: the normal build (with the installed
 # program and its Debian package), the sanitizer build (AddressSanitizer +
-# UndefinedBehaviorSanitizer) and a bounded fuzzing run.
+# UndefinedBehaviorSanitizer), a bounded fuzzing run and the web page in
+# headless Chromium.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
-  libgtest-dev tmux clang libclang-rt-14-dev locales groff-base dpkg-dev
+  libgtest-dev tmux clang libclang-rt-14-dev locales groff-base dpkg-dev emscripten binaryen \
+  chromium nodejs
 jobs="$(nproc)"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -19,4 +21,5 @@ cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+scripts/web-test.sh build/test
 echo "All tests passed."

@@ -1,0 +1,55 @@
+# The web build (emcmake): the program's layers compiled to WebAssembly with
+# the web back end in place of the terminal, the page files beside it. The
+# data files come ready-made from a native build (ARCWINDER_DATA_DIR), since
+# the build-time tools run natively.
+set(ARCWINDER_DATA_DIR "" CACHE PATH "The run directory of a native build, holding the data files")
+set(ARCWINDER_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page is put together")
+if(NOT EXISTS "${ARCWINDER_DATA_DIR}/ARCUS.QSL")
+  message(FATAL_ERROR "ARCWINDER_DATA_DIR must name a native run directory with the data files")
+endif()
+
+# C++ exceptions are the program's failure path, so they are caught in the
+# browser too (emscripten leaves them off unless asked at compile and link).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+foreach(layer IN ITEMS display console pictures screens calculators reference shell)
+  arcwinder_layer(${layer})
+endforeach()
+
+set(ARCWINDER_USES_web pictures console display)
+set(web_root ${CMAKE_BINARY_DIR}/include/web)
+file(REMOVE_RECURSE ${web_root})
+file(MAKE_DIRECTORY ${web_root})
+foreach(visible IN ITEMS platform shell screens calculators reference pictures console display)
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/src/${visible} ${web_root}/${visible} SYMBOLIC)
+endforeach()
+
+# The web back end, and the platform's file port, which reads the page's
+# in-memory file system as it reads a disk.
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
+list(APPEND web_sources ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/posix_file_port.cpp)
+add_executable(arcwinder ${web_sources})
+target_include_directories(arcwinder PRIVATE ${web_root})
+target_link_libraries(arcwinder PRIVATE shell)
+# The data files in the page's in-memory file system, where the program looks
+# for them (the current directory); the page replaces KSCRSET.CHR with the
+# presentation chosen on the page.
+set(embedded "SHELL:--embed-file ${CMAKE_CURRENT_SOURCE_DIR}/data/KSCRSET.CHR@/KSCRSET.CHR")
+foreach(file IN ITEMS ARCUS.QSL LC.LIB KWIRE.LIB)
+  list(APPEND embedded "SHELL:--embed-file ${ARCWINDER_DATA_DIR}/${file}@/${file}")
+endforeach()
+target_link_options(arcwinder PRIVATE
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=['WaitForPageKey','SleepOnPage']"
+  -sALLOW_MEMORY_GROWTH
+  -sENVIRONMENT=web
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_arcwinder_key']"
+  "-sEXPORTED_RUNTIME_METHODS=['stringToUTF8','lengthBytesUTF8','HEAPU8']"
+  ${embedded})
+set_target_properties(arcwinder PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ARCWINDER_WEB_DIR})
+foreach(page IN ITEMS index.html embed.html page.js)
+  add_custom_command(TARGET arcwinder POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/${page} ${ARCWINDER_WEB_DIR}/${page})
+endforeach()

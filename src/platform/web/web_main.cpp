@@ -1,0 +1,43 @@
+// The program as a web page: the same program on the web back end. The page
+// (page.js) puts the chosen display setting into KSCRSET.CHR of the page's
+// in-memory file system beside the other data files before the program starts,
+// and passes --test for its test mode.
+
+#include <emscripten.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/posix_file_port.h"
+#include "platform/web/browser_keys.h"
+#include "platform/web/web_backend.h"
+#include "shell/program.h"
+
+namespace {
+
+// Tells the page that the program has ended, with its exit status.
+// clang-format off
+EM_JS(void, EndOnPage, (int status), { Module.arcwinderEnded(status); });
+// clang-format on
+
+}  // namespace
+
+// Called by the page for each keydown: writes the console's key string for
+// the key into `key` (room for two bytes) and returns its length, 0 for a key
+// the program does not read (which the page leaves to the browser).
+extern "C" EMSCRIPTEN_KEEPALIVE int arcwinder_key(const char* key_name, int control_or_alt,
+                                                  char* key) {
+  const std::string code = arcwinder::KeyFromBrowser(key_name, control_or_alt != 0);
+  std::memcpy(key, code.data(), code.size());
+  return static_cast<int>(code.size());
+}
+
+int main(int argc, char** argv) {
+  const bool test_mode = argc > 1 && std::strcmp(argv[1], "--test") == 0;
+  arcwinder::WebBackend backend(test_mode);
+  // The data files in the page's file system, in the current directory.
+  arcwinder::PosixFilePort files;
+  const int status = arcwinder::RunProgram(backend, files);
+  EndOnPage(status);
+  return status;
+}
