@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/tmux_session.h"
 
@@ -153,21 +154,41 @@ TEST(InstalledProgram, SettingFromTheConfigurationDirectory) {
   EXPECT_NE(session.screen().find("11) End Program"), std::string::npos) << session.screen();
 }
 
-// A standard terminal of 80 x 24 runs the graphics presentation.
+// The terminal's rows as lines.
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+// A standard terminal of 80 x 24 runs the graphics presentation, and a
+// prompt on row 25 can be read: ten answers of two items at the wire table's
+// prompt ("Redo from start" each time) move the prompt down to row 25.
 TEST(InstalledProgram, DisplayTwoInEightyByTwentyFour) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   Scratch scratch;
   TmuxSession session(scratch.command(kProgram, "--display 2 --no-intro"), scratch.work().string(),
                       80, 24);
   ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
-  session.type("1");
+  session.type("15");
   session.press("Enter");
-  ASSERT_TRUE(session.waitFor("Please enter the Frequency in Hertz?")) << session.screen();
-  session.type("1000000");
+  const std::string wire_prompt = "Please enter the Wire Guage (A.W.G.)?";
+  ASSERT_TRUE(session.waitFor(wire_prompt)) << session.screen();
+  for (int redo = 0; redo < 10; ++redo) {
+    session.type("4,5");
+    session.press("Enter");
+  }
+  session.type("12");
+  ASSERT_TRUE(session.waitFor(wire_prompt + " 12")) << session.screen();
+  const std::vector<std::string> rows = Rows(session.screen());
+  ASSERT_EQ(rows.size(), 24u) << session.screen();
+  EXPECT_NE(rows[23].find(wire_prompt + " 12"), std::string::npos) << session.screen();
   session.press("Enter");
-  ASSERT_TRUE(session.waitFor("Do you want to do another Calculation - y / N ?"))
-      << session.screen();
-  session.type("n");
+  // The table read from the installed KWIRE.LIB.
+  ASSERT_TRUE(session.waitFor("Press any key to return to the Main Menu")) << session.screen();
+  EXPECT_NE(session.screen().find("Circular Mils"), std::string::npos) << session.screen();
+  session.type("x");
   ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
 }
 
