@@ -45,6 +45,11 @@ std::unique_ptr<OpenFile> DataFilePort::open(const std::string& name) {
   }
 }
 
+bool IsDirectory(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 DataPlaces FindDataPlaces(const std::optional<std::string>& data_option,
                           const std::string& installed_data_from_program) {
   struct stat status {};

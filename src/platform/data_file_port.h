@@ -31,4 +31,7 @@ class DataFilePort : public FilePort {
 DataPlaces FindDataPlaces(const std::optional<std::string>& data_option,
                           const std::string& installed_data_from_program);
 
+// Whether `path` names a directory (following links).
+bool IsDirectory(const std::string& path);
+
 }  // namespace arcwinder

@@ -34,6 +34,11 @@ int Main(int argument_count, char** arguments) {
     case CommandAction::kRun:
       break;
   }
+  if (command.data_directory && !IsDirectory(*command.data_directory)) {
+    std::fprintf(stderr, "arcwinder: --data names no directory: '%s'; see 'arcwinder --help'\n",
+                 command.data_directory->c_str());
+    return 2;
+  }
   // The pixel-picture presenters take their choice from the environment.
   if (command.graphics) setenv("ARCWINDER_GRAPHICS", command.graphics->c_str(), 1);
   const StartOptions options{.display_setting = command.display_setting,

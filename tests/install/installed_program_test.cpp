@@ -128,6 +128,15 @@ TEST(InstalledProgram, UnknownOptionIsOneLineAndStatusTwo) {
   EXPECT_EQ(refused.error, "arcwinder: unknown option '--colour'; see 'arcwinder --help'\n");
 }
 
+TEST(InstalledProgram, DataDirectoryThatIsNoneIsRefused) {
+  Scratch scratch;
+  const Finished refused = RunToEnd(scratch, scratch.command(kProgram, "--data nowhere"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.error,
+            "arcwinder: --data names no directory: 'nowhere'; see 'arcwinder --help'\n");
+}
+
 // The installed display setting 9: the text menu of 43 rows, End Program as 10.
 TEST(InstalledProgram, NoIntroFromAnEmptyDirectoryShowsTheMenu) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
