@@ -15,7 +15,10 @@ void AskValues(Console& console, std::span<const Prompt> prompts, std::span<floa
   std::vector<std::string> answers;
   answers.reserve(prompts.size());
   for (const Prompt& prompt : prompts) {
-    if (!prompt.line_above.empty()) PrintAt(console, prompt.row - 1, 4, prompt.line_above);
+    if (!prompt.line_above.empty()) {
+      ClearRow(console, prompt.row - 1);
+      PrintAt(console, prompt.row - 1, 4, prompt.line_above);
+    }
     answers.push_back(PromptAt(console, prompt.row, 4, prompt.text));
   }
   for (std::size_t i = 0; i < answers.size() && i < values.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "calculators/calculator_screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "calculators/checked_arithmetic.h"
@@ -13,9 +15,61 @@ void PrintAt(Console& console, int row, int column, std::string_view text) {
   console.printText(text);
 }
 
+namespace {
+
+constexpr int kRedoRow = 22;
+constexpr std::string_view kRedoFromStart = "Redo from start";
+constexpr char kEscapeKey = 27;
+
+}  // namespace
+
+void ClearRow(Console& console, int row) {
+  console.setCursor(row, 1);
+  // A character in the last column of the bottom row would scroll the
+  // screen; that one cell stays there.
+  const bool bottom = row == console.model().rows();
+  console.printText(std::string(bottom ? kTextColumns - 1 : kTextColumns, ' '));
+  console.setCursor(row, 1);
+}
+
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt) {
-  console.setCursor(row, column);
-  return console.promptLine(prompt);
+  bool redo_shown = false;
+  for (;;) {
+    ClearRow(console, row);
+    console.setCursor(row, column);
+    TypedAnswer answer = console.askOnce(prompt, /*escape_leaves=*/true);
+    if (answer.end == AnswerEnd::kEscape) throw LeaveForMainMenu{};
+    if (answer.end == AnswerEnd::kItem) {
+      if (redo_shown) ClearRow(console, kRedoRow);
+      // The next prompt, or the results, go on from the row below.
+      console.setCursor(row < console.model().rows() ? row + 1 : row, 1);
+      return std::move(answer.item);
+    }
+    PrintAt(console, kRedoRow, 4, kRedoFromStart);
+    redo_shown = true;
+  }
+}
+
+bool ShowArithmeticNotice(Console& console, const Failure& failure) {
+  std::string_view notice;
+  if (failure.error_number == failure::kOverflow) {
+    notice = "The result is too large to show (overflow)";
+  } else if (failure.error_number == failure::kDivisionByZero) {
+    notice = "Division by zero";
+  } else {
+    return false;
+  }
+  constexpr int kFirstResultRow = 12;
+  constexpr int kLastFreeRow = 21;  // above the redo row and the closing question
+  const DisplayModel& model = console.model();
+  int row = model.cursorRow() + 1;
+  // Nothing printed yet on the cursor's row: the results would start at
+  // their usual row.
+  if (model.cursorColumn() == 1) row = std::max(row, kFirstResultRow);
+  row = std::min(row, kLastFreeRow);
+  ClearRow(console, row);
+  PrintAt(console, row, 4, notice);
+  return true;
 }
 
 float EnteredValue(std::string_view answer) {
@@ -47,7 +101,9 @@ int SubMenu(Console& console, int heading_row, int heading_column, std::string_v
   }
   console.setCursor(23, 20);
   console.printLine(selection_prompt);
-  return RoundToInt16(parseNumber(console.waitKey()));
+  const std::string key = console.waitKey();
+  if (key == std::string(1, kEscapeKey)) throw LeaveForMainMenu{};
+  return RoundToInt16(parseNumber(key));
 }
 
 void NotAnOption(Console& console) {
@@ -59,7 +115,16 @@ void NotAnOption(Console& console) {
 
 void RunCalculation(Console& console, CalculationScreen screen) {
   for (;;) {
-    if (screen(console) && !AskAnother(console)) return;
+    bool shown = false;
+    try {
+      shown = screen(console);
+    } catch (const Failure& failure) {
+      // A mistyped value must not end the session: the notice stands in for
+      // the result, and the closing question follows as after one.
+      if (!ShowArithmeticNotice(console, failure)) throw;
+      shown = true;
+    }
+    if (shown && !AskAnother(console)) return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/failure.h"
 
 namespace arcwinder {
 
@@ -14,9 +15,25 @@ namespace arcwinder {
 // staying behind it.
 void PrintAt(Console& console, int row, int column, std::string_view text);
 
-// Moves the cursor to (row, column) and asks for one value; returns the typed
-// item as text.
+// Thrown when the user presses Escape at a calculator's prompt or SubMenu:
+// the main menu catches it and is drawn afresh, as after a declined closing
+// question. It is not a Failure: nothing went wrong.
+struct LeaveForMainMenu {};
+
+// Clears `row` and asks for one value at (row, column); returns the typed
+// item as text. An answer with more after its item (a comma and another
+// value) is asked again at the same place, with "Redo from start" shown on
+// row 22 until an answer is taken. Escape throws LeaveForMainMenu.
 std::string PromptAt(Console& console, int row, int column, std::string_view prompt);
+
+// Blanks a whole row in the current colours; the cursor goes to its start.
+void ClearRow(Console& console, int row);
+
+// An overflow or a division by zero inside a calculation: shows its notice
+// where the result would go (the row below what the screen has printed,
+// row 12 at the earliest) and returns true. Any other failure returns false
+// and goes on to the error screen.
+bool ShowArithmeticNotice(Console& console, const Failure& failure);
 
 // A typed answer as the single-precision value a screen stores.
 float EnteredValue(std::string_view answer);

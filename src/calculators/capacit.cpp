@@ -184,7 +184,8 @@ bool Sphere(Console& console) {
 }
 
 // The distributed capacitance of a secondary, from the wire's surface and
-// the spacing of its turns.
+// the spacing of its turns; like any capacitance it grows with the
+// dielectric constant between the turns.
 bool SecondaryCapacitance(Console& console) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the radius of the wire in Centimeters"},
@@ -201,7 +202,7 @@ bool SecondaryCapacitance(Console& console) {
 
   const float surface = ToSingle(double{wire_radius} * 3.14159f * turn_length);
   const float per_turn =
-      ToSingle(Divide(double{turns} * surface, double{spacing} * dielectric * 12.56636f));
+      ToSingle(Divide(double{turns} * surface * dielectric, double{spacing} * 12.56636f));
   const float farads = ToSingle(per_turn / kCentimetresPerFarad);
   const float microfarads = ToSingle(kMicro * farads);
   PrintResult(console, 13, 4, "These Variables =", microfarads, "microfarads");

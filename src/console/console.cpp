@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kLongestTypedLine = 255;
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
+constexpr char kEscape = 27;
 
 void Refuse() {
   throw Failure(failure::kIllegalFunctionCall);
@@ -224,35 +225,47 @@ void Console::printPicture(std::string_view picture, double value, bool end_line
 
 std::string Console::promptLine(std::string_view prompt) {
   for (;;) {
-    printText(prompt);
-    printText("? ");
-    const bool was_visible = model_.cursorVisible();
-    model_.setCursorVisible(true);
-    std::string line;
-    for (std::string key = waitKey(); key != std::string(1, kEnter); key = waitKey()) {
-      if (key == std::string(1, kBackspace)) {
-        if (line.empty()) continue;
-        line.pop_back();
-        int row = model_.cursorRow();
-        int column = model_.cursorColumn() - 1;
-        if (column < 1) {
-          column = kTextColumns;
-          row = row > 1 ? row - 1 : 1;
-        }
-        writeCharacter(row, column, ' ');
-        model_.setCursor(row, column);
-        wrapped_ = false;
-      } else if (Printable(key) && line.size() < kLongestTypedLine) {
-        line += key;
-        putCharacter(static_cast<uint8_t>(key[0]));
-      }
-    }
-    model_.setCursorVisible(was_visible);
-    newLine();
-    const LineItem item = TakeItem(line);
-    if (!item.more_follows) return item.text;
+    const TypedAnswer answer = askOnce(prompt, /*escape_leaves=*/false);
+    if (answer.end == AnswerEnd::kItem) return answer.item;
     printLine("Redo from start");
   }
+}
+
+TypedAnswer Console::askOnce(std::string_view prompt, bool escape_leaves) {
+  printText(prompt);
+  printText("? ");
+  const bool was_visible = model_.cursorVisible();
+  model_.setCursorVisible(true);
+  std::string line;
+  bool escaped = false;
+  for (std::string key = waitKey(); key != std::string(1, kEnter); key = waitKey()) {
+    if (escape_leaves && key == std::string(1, kEscape)) {
+      escaped = true;
+      break;
+    }
+    if (key == std::string(1, kBackspace)) {
+      if (line.empty()) continue;
+      line.pop_back();
+      int row = model_.cursorRow();
+      int column = model_.cursorColumn() - 1;
+      if (column < 1) {
+        column = kTextColumns;
+        row = row > 1 ? row - 1 : 1;
+      }
+      writeCharacter(row, column, ' ');
+      model_.setCursor(row, column);
+      wrapped_ = false;
+    } else if (Printable(key) && line.size() < kLongestTypedLine) {
+      line += key;
+      putCharacter(static_cast<uint8_t>(key[0]));
+    }
+  }
+  model_.setCursorVisible(was_visible);
+  newLine();
+  if (escaped) return TypedAnswer{{}, AnswerEnd::kEscape};
+  LineItem item = TakeItem(line);
+  return TypedAnswer{std::move(item.text),
+                     item.more_follows ? AnswerEnd::kMoreFollows : AnswerEnd::kItem};
 }
 
 std::string Console::waitKey() {
@@ -279,7 +292,15 @@ bool Console::waitForKeyFor(double seconds) {
 
 void Console::delay(double seconds) {
   present();
-  if (seconds > 0) backend_.sleepUntil(backend_.monotonicSeconds() + seconds);
+  // Delays that follow each other (the steps of a transition effect) run to
+  // deadlines: each ends at the first one's start plus the sum of the delays
+  // so far, so the time spent drawing between them is absorbed instead of
+  // added. A delay that comes well after the last deadline starts afresh.
+  constexpr double kLongestDrawingGap_s = 0.25;
+  const double now_s = backend_.monotonicSeconds();
+  if (!(now_s <= delay_deadline_s_ + kLongestDrawingGap_s)) delay_deadline_s_ = now_s;
+  if (seconds > 0) delay_deadline_s_ += seconds;
+  if (delay_deadline_s_ > now_s) backend_.sleepUntil(delay_deadline_s_);
 }
 
 void Console::present() {

@@ -11,6 +11,15 @@
 
 namespace arcwinder {
 
+// How a typed answer ended: a single item, an item with more after it (a
+// comma and another value), or Escape.
+enum class AnswerEnd { kItem, kMoreFollows, kEscape };
+
+struct TypedAnswer {
+  std::string item;
+  AnswerEnd end = AnswerEnd::kItem;
+};
+
 // The text console every screen talks through: modes, cursor, colours,
 // printing, prompted input, key reads, pauses and the time of day, and the
 // file port the screens read their data files through. Rows and
@@ -40,6 +49,11 @@ class Console {
   void printPicture(std::string_view picture, double value, bool end_line = false);
 
   std::string promptLine(std::string_view prompt);
+  // One round of promptLine for screens that handle a refused line
+  // themselves: the prompt and "? ", one typed line, its item and how it
+  // ended; the cursor then goes to column 1 of the next row. Escape ends the
+  // line at once when `escape_leaves`, and is ignored otherwise.
+  TypedAnswer askOnce(std::string_view prompt, bool escape_leaves);
   std::string waitKey();
   std::string pollKey();
   void pause(int seconds);
@@ -53,6 +67,8 @@ class Console {
   // the key; for loops that would otherwise poll (the menu clock).
   bool waitForKeyFor(double seconds);
   // Waits `seconds` of real time, whatever keys are pressed (effect pacing).
+  // Consecutive delays keep to one schedule, so drawing between them does
+  // not make them longer.
   void delay(double seconds);
   // Sends what changed to the screen now; waits do this by themselves.
   void present();
@@ -76,6 +92,8 @@ class Console {
   int foreground_ = 7;
   int background_ = 0;
   bool wrapped_ = false;  // the last character written moved the cursor to a new row
+  // Where the current run of delays ends (monotonic seconds).
+  double delay_deadline_s_ = -1e300;
 };
 
 // The number that a text begins with (blanks ignored, sign, E/D exponents,

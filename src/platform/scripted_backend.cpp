@@ -19,6 +19,7 @@ void ScriptedBackend::pressAt(double at_s, std::string key) {
 
 void ScriptedBackend::present(DisplayModel& model) {
   ++presents_;
+  now_s_ += present_cost_s_;
   if (observer_) observer_(model);
   model.clearDirty();
 }

@@ -37,6 +37,10 @@ class ScriptedBackend : public Backend {
     observer_ = std::move(observer);
   }
 
+  // Every presentation takes this much virtual time, as drawing on a real
+  // terminal does (0 unless set).
+  void setPresentCost(double seconds) { present_cost_s_ = seconds; }
+
   double now() const { return now_s_; }
   int presentCount() const { return presents_; }
   int bellCount() const { return bells_; }
@@ -62,6 +66,7 @@ class ScriptedBackend : public Backend {
   LocalTime start_{.year = 1995, .month = 3, .day = 7, .hour = 13, .minute = 5, .second = 9};
   double now_s_ = 0;
   double idle_limit_s_ = 600;
+  double present_cost_s_ = 0;
   double last_key_s_ = 0;
   int presents_ = 0;
   int bells_ = 0;

@@ -21,13 +21,22 @@ namespace {
 //   H = 0.1126 l/D + 0.08 + 0.27 / sqrt(l/D), D in centimetres;
 //   primary L = r^2 n^2 / (8 r + 11 w) uH, r and w in inches (Inductance 4);
 //   f = 1 / (2 pi sqrt(L C)) (Frequency 2);
-//   break rate = R.P.M. x studs / 60 (Spark Gap 1).
+//   break rate = R.P.M. x studs / 60 (Spark Gap 1);
+//   the current the tank capacitor draws from the transformer at 60 Hz
+//   (Transformer 1).
+// Every primary starts 1 to 2 inches clear of its secondary, against
+// arc-over, and every tank capacitor is larger than the value that would
+// resonate with its transformer at 60 Hz (it draws 1.5 times the
+// transformer's rated current or more).
 // Small: 746 turns -> 11032 uH; 4.60 + 5.64 = 10.24 pF -> 473.5 kHz;
-//        primary r 3.4, n 7.5, w 2.8 -> 11.21 uH with 0.01 uF -> 475.3 kHz.
+//        primary r 3.4, n 4.8, w 1.8 -> 5.67 uH with 0.02 uF -> 472.8 kHz;
+//        inner radius 2.5 in. (1 in. clear); 0.02 uF draws 68 mA of 30 mA.
 // Medium: 948 turns -> 35631 uH; 9.19 + 16.93 = 26.13 pF -> 164.9 kHz;
-//        primary r 6.45, n 13.8, w 6.9 -> 62.14 uH with 0.015 uF -> 164.9 kHz.
+//        primary r 6.8, n 9.2, w 4.6 -> 37.27 uH with 0.025 uF -> 164.9 kHz;
+//        inner radius 4.5 in. (1.5 in. clear); 0.025 uF draws 141 mA of 60 mA.
 // Large: 1203 turns -> 99124 uH; 15.02 + 33.87 = 48.88 pF -> 72.3 kHz;
-//        primary r 9.3, n 13.8, w 8.6 -> 97.46 uH with 0.05 uF -> 72.1 kHz.
+//        primary r 10.4, n 10.4, w 7.8 -> 69.22 uH with 0.07 uF -> 72.3 kHz;
+//        inner radius 6.5 in. (1.5 in. clear); 0.07 uF draws 396 mA of 240 mA.
 
 constexpr int kTitleColumn = 26;
 constexpr const char* kTitle = "Designs of Working Tesla Coils";
@@ -58,19 +67,19 @@ constexpr PageLine kSmallCoil[] = {
     {7, 15, "enamelled wire (0.0134 in.) close wound, 589 ft. (179 m) of wire"},
     {8, 15, "L = 11.03 mH, self-capacitance \xF7 4.6 pF"},
     {9, 3, "Terminal    4 in. sphere, C \xF7 5.6 pF"},
-    {10, 3, "Primary     flat spiral of 1/4 in. copper tubing, 3/8 in. pitch, 2 in."},
-    {11, 15, "inner radius, tapped at 7.5 turns (average radius 3.4 in.,"},
-    {12, 15, "width 2.8 in.): L = 11.2 \xE6H"},
+    {10, 3, "Primary     flat spiral of 1/4 in. copper tubing, 3/8 in. pitch, 2.5 in."},
+    {11, 15, "inner radius, tapped at 4.8 turns (average radius 3.4 in.,"},
+    {12, 15, "width 1.8 in.): L = 5.7 \xE6H"},
     {13, 3,
-     "Capacitor   0.01 \xE6"
-     "F, 30 kV (fifteen 0.15 \xE6"
-     "F 2 kV pulse capacitors in series)"},
+     "Capacitor   0.02 \xE6"
+     "F, 30 kV (ten 0.2 \xE6"
+     "F 3 kV pulse capacitors in series)"},
     {14, 3, "Spark gap   static, 5 gaps of 0.03 in. in series between copper pipes"},
     {15, 3, "Supply      9000 V 30 mA neon sign transformer with protection filter"},
     {17, 3, "Resonance   secondary 11.03 mH with 10.24 pF \xF7 473.5 kHz"},
     {18, 15,
-     "primary 11.2 \xE6H with 0.01 \xE6"
-     "F \xF7 475.3 kHz"},
+     "primary 5.7 \xE6H with 0.02 \xE6"
+     "F \xF7 472.8 kHz"},
     {19, 3, "Sparks      about 18 in. (45 cm) expected"},
     {23, 23, "Press any key to go to next page"},
 };
@@ -82,17 +91,17 @@ constexpr PageLine kMediumCoil[] = {
     {7, 15, "enamelled wire (0.0211 in.) close wound, 1494 ft. (455 m) of wire"},
     {8, 15, "L = 35.63 mH, self-capacitance \xF7 9.2 pF"},
     {9, 3, "Terminal    12 in. sphere, C \xF7 16.9 pF"},
-    {10, 3, "Primary     flat spiral of 1/4 in. copper tubing, 1/2 in. pitch, 3 in."},
-    {11, 15, "inner radius, tapped at 13.8 turns (average radius 6.45 in.,"},
-    {12, 15, "width 6.9 in.): L = 62.1 \xE6H"},
+    {10, 3, "Primary     flat spiral of 1/4 in. copper tubing, 1/2 in. pitch, 4.5 in."},
+    {11, 15, "inner radius, tapped at 9.2 turns (average radius 6.8 in.,"},
+    {12, 15, "width 4.6 in.): L = 37.3 \xE6H"},
     {13, 3,
-     "Capacitor   0.015 \xE6"
+     "Capacitor   0.025 \xE6"
      "F, 40 kV pulse capacitor bank"},
     {14, 3, "Spark gap   rotary, 6 studs at 3600 R.P.M. = 360 breaks per second"},
     {15, 3, "Supply      15000 V 60 mA neon sign transformer with protection filter"},
     {17, 3, "Resonance   secondary 35.63 mH with 26.13 pF \xF7 164.9 kHz"},
     {18, 15,
-     "primary 62.1 \xE6H with 0.015 \xE6"
+     "primary 37.3 \xE6H with 0.025 \xE6"
      "F \xF7 164.9 kHz"},
     {19, 3, "Sparks      about 40 in. (1 m) expected"},
     {23, 23, "Press any key to go to next page"},
@@ -102,22 +111,22 @@ constexpr PageLine kLargeCoil[] = {
     {2, kTitleColumn, kTitle},
     {4, 3, "3) Large coil - 3600 VA, four neon sign transformers, rotary spark gap"},
     {6, 3, "Secondary   10 in. diameter x 32 in. winding, 1203 turns of #22 A.W.G."},
-    {7, 15, "enamelled wire (0.0266 in.) close wound, 3158 ft. (962 m) of wire"},
+    {7, 15, "enamelled wire (0.0266 in.) close wound, 3158 ft. (963 m) of wire"},
     {8, 15, "L = 99.12 mH, self-capacitance \xF7 15.0 pF"},
     {9, 3, "Terminal    24 in. sphere, C \xF7 33.9 pF"},
-    {10, 3, "Primary     flat spiral of 3/8 in. copper tubing, 5/8 in. pitch, 5 in."},
-    {11, 15, "inner radius, tapped at 13.8 turns (average radius 9.3 in.,"},
-    {12, 15, "width 8.6 in.): L = 97.5 \xE6H"},
+    {10, 3, "Primary     flat spiral of 3/8 in. copper tubing, 3/4 in. pitch, 6.5 in."},
+    {11, 15, "inner radius, tapped at 10.4 turns (average radius 10.4 in.,"},
+    {12, 15, "width 7.8 in.): L = 69.2 \xE6H"},
     {13, 3,
-     "Capacitor   0.05 \xE6"
+     "Capacitor   0.07 \xE6"
      "F, 40 kV pulse capacitor bank"},
     {14, 3, "Spark gap   rotary, 8 studs at 3600 R.P.M. = 480 breaks per second"},
     {15, 3, "Supply      four 15000 V 60 mA neon sign transformers in parallel"},
     {16, 15, "(240 mA), each with its own protection filter"},
     {17, 3, "Resonance   secondary 99.12 mH with 48.88 pF \xF7 72.3 kHz"},
     {18, 15,
-     "primary 97.5 \xE6H with 0.05 \xE6"
-     "F \xF7 72.1 kHz"},
+     "primary 69.2 \xE6H with 0.07 \xE6"
+     "F \xF7 72.3 kHz"},
     {19, 3, "Sparks      about 80 in. (2 m) expected"},
     {23, 23, "Press any key to go to Main Menu"},
 };

@@ -26,6 +26,9 @@ constexpr PageLine kPage1[] = {
     {23, 25, "Press any key to go to Next Page"},
 };
 
+// The page names entries by their number in the graphics-mode menu, where
+// Length of Wire is 10 and End Program 11; the text-mode menu has them the
+// other way round (`kTextMenuPage2`).
 constexpr PageLine kPage2[] = {
     {2, 35, "Global Help Menu"},
     {4, 7, "5) RL / RC Time Constants - Determine the time to charge the tank"},
@@ -38,6 +41,22 @@ constexpr PageLine kPage2[] = {
     {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
     {16, 10, "variables used."},
     {18, 7, "10) Length of Wire - Determine length of wire needed to wrap a given"},
+    {19, 11, "coil form."},
+    {23, 25, "Press any key to go to Next Page"},
+};
+
+constexpr PageLine kTextMenuPage2[] = {
+    {2, 35, "Global Help Menu"},
+    {4, 7, "5) RL / RC Time Constants - Determine the time to charge the tank"},
+    {5, 10, "capacitor / primary inductance coil."},
+    {7, 7, "6) Misc. Calculations - Circuit Q, Mutual Inductance, and Coupling"},
+    {8, 10, "Coefficient."},
+    {10, 7, "7) Secondary / Output Voltage - Determine \xF7 output voltage"},
+    {11, 10, "of Tesla Coil."},
+    {13, 7, "8) Bandwidth Calculation - Determine badwidth of a given circuit."},
+    {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
+    {16, 10, "variables used."},
+    {18, 7, "11) Length of Wire - Determine length of wire needed to wrap a given"},
     {19, 11, "coil form."},
     {23, 25, "Press any key to go to Next Page"},
 };
@@ -70,6 +89,11 @@ constexpr PageLine kPage4[] = {
 
 void HelpPages(Console& console) {
   const std::array<std::span<const PageLine>, 4> pages = {kPage1, kPage2, kPage3, kPage4};
+  for (const std::span<const PageLine> page : pages) ShowTextPage(console, page);
+}
+
+void TextMenuHelpPages(Console& console) {
+  const std::array<std::span<const PageLine>, 4> pages = {kPage1, kTextMenuPage2, kPage3, kPage4};
   for (const std::span<const PageLine> page : pages) ShowTextPage(console, page);
 }
 

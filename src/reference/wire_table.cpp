@@ -35,6 +35,17 @@ std::optional<WireRecord> FindGauge(DataFile& file, const std::string& gauge) {
   return std::nullopt;
 }
 
+// The gauge text the table stores for an answer: builders write the gauges
+// beyond 0 as 1/0 to 4/0 (the table's 0, 00, 000 and 0000) and often put a
+// "#" before a gauge number. Every other answer is looked up as it stands.
+std::string TableGauge(std::string answer) {
+  if (answer.size() > 1 && answer[0] == '#') answer.erase(0, 1);
+  if (answer.size() == 3 && answer[0] >= '1' && answer[0] <= '4' && answer.substr(1) == "/0") {
+    return std::string(static_cast<size_t>(answer[0] - '0'), '0');
+  }
+  return answer;
+}
+
 void PrintLineAt(Console& console, int row, int column, std::string_view text) {
   console.setCursor(row, column);
   console.printLine(text);
@@ -52,9 +63,10 @@ void WireTableScreen(Console& console) {
   std::optional<DataFile> file(std::in_place, console.files(), "KWIRE.LIB");
   PrintLineAt(console, 2, 32, "Wire Data Library");
   console.setCursor(6, 4);
-  // The answer stays text: it is compared with the gauge field as it stands.
+  // The answer stays text: it is compared with the gauge field as it stands,
+  // once the other spellings of a gauge are put into the table's form.
   const std::string gauge = console.promptLine("Please enter the Wire Guage (A.W.G.)");
-  const std::optional<WireRecord> record = FindGauge(*file, gauge);
+  const std::optional<WireRecord> record = FindGauge(*file, TableGauge(gauge));
   file.reset();
   if (record) {
     PrintLineAt(console, 10, 4, "Wire Guage");

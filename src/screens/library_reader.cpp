@@ -82,6 +82,11 @@ std::span<const uint8_t> DataArea(std::span<const uint8_t> file) {
   return file.subspan(kHeaderBytes, file.size() - kHeaderBytes - 1);
 }
 
+std::span<const uint8_t> LibraryArea(std::span<const uint8_t> file) {
+  if (file.size() <= kHeaderBytes) return {};
+  return file.subspan(kHeaderBytes);
+}
+
 ScreenRead FindLibraryScreen(std::span<const uint8_t> data_area, std::string_view screen_name) {
   if (data_area.size() < 4 || WordAt(data_area, 2) != kLibraryMarker) return Failed(-1);
   const auto count = static_cast<int16_t>(WordAt(data_area, 0));
@@ -111,10 +116,8 @@ ScreenRead ReadLibraryScreen(FilePort& files, const std::string& file_name,
   const std::optional<std::vector<uint8_t>> file =
       ReadFileStart(files, file_name, kReachableLibraryBytes, whole, failure_number);
   if (!file) return Failed(-1);
-  // Past the reachable part, everything read so far belongs to the data area.
-  const std::span<const uint8_t> bytes(*file);
-  const std::span<const uint8_t> data_area = whole ? DataArea(bytes) : bytes.subspan(kHeaderBytes);
-  return FindLibraryScreen(data_area, screen_name);
+  // Records are bounded by the file: one that ends at its last byte is read.
+  return FindLibraryScreen(LibraryArea(*file), screen_name);
 }
 
 ScreenRead ScreenFileScreen(std::span<const uint8_t> data_area) {

@@ -33,10 +33,16 @@ struct ScreenRead {
 // except the one trailing byte (empty when the file is too short to have one).
 std::span<const uint8_t> DataArea(std::span<const uint8_t> file);
 
-// Looks a screen up in a library's data area: count word, marker word 26,
-// the directory of 14-byte entries from data byte 14 on, and the record the
-// first matching entry points at. Directory entries or a record that lie
-// outside the data area, and records that fail ParseScreenRecord, give -1.
+// What a library's offsets can reach: everything after the 7-byte header, the
+// trailing byte included, so a record may end at the file's last byte (empty
+// when the file is no longer than its header).
+std::span<const uint8_t> LibraryArea(std::span<const uint8_t> file);
+
+// Looks a screen up in a library from its data area on (`LibraryArea`):
+// count word, marker word 26, the directory of 14-byte entries from data byte
+// 14 on, and the record the first matching entry points at. Directory entries
+// or a record that lie outside the given bytes, and records that fail
+// ParseScreenRecord, give -1.
 ScreenRead FindLibraryScreen(std::span<const uint8_t> data_area, std::string_view screen_name);
 
 // Reads a screen from a screen library file (used by name as given).

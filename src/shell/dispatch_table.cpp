@@ -58,14 +58,23 @@ AfterEntry LcProductTable(ShellState& state) {
 }
 
 AfterEntry EndProgram(ShellState& state) {
-  if (!EndsProgram(state.display_mode)) return AfterEntry::kShowMenuAgain;
   if (state.display_mode == kColourDisplay) state.console.setColours(7, 0);
   ProgramEnd(state);
   return AfterEntry::kEndProgram;
 }
 
+// The help pages with the numbers of the menu they were asked from.
+AfterEntry Help(ShellState& state) {
+  if (state.display_mode == kColourDisplay) {
+    TextMenuHelpPages(state.console);
+  } else {
+    HelpPages(state.console);
+  }
+  return AfterEntry::kMenu;
+}
+
+// The title picture of start-up, whatever the display setting.
 AfterEntry TitlePicture(ShellState& state) {
-  if (state.display_mode != kColourDisplay && state.display_mode != 2) return AfterEntry::kMenu;
   DrawTitlePicture(state);
   state.console.pause(kTitlePictureSeconds);
   return AfterEntry::kMenuWithModeSwitch;
@@ -93,8 +102,21 @@ constexpr std::array kEntries = {
     MenuEntry{18, 18, "Designs of working Tesla coils", ToMenuWithModeSwitch<DesignsScreen>},
     MenuEntry{19, 19, "Hints", ToMenu<HintsPages>},
     MenuEntry{20, 20, "Title picture", TitlePicture, false, true},
-    MenuEntry{kHelpNumber, kHelpNumber, "Help", ToMenu<HelpPages>, false, true},
+    MenuEntry{kHelpNumber, kHelpNumber, "Help", Help, false, true},
 };
+
+// Runs the entry's screen once. In a calculation the menu asks the closing
+// question for, an overflow or a division by zero shows its notice in place
+// of the result, and the question follows as after one.
+AfterEntry RunEntry(ShellState& state, const MenuEntry& entry) {
+  if (!entry.asks_another) return entry.run(state);
+  try {
+    return entry.run(state);
+  } catch (const Failure& failure) {
+    if (!ShowArithmeticNotice(state.console, failure)) throw;
+    return AfterEntry::kMenu;
+  }
+}
 
 }  // namespace
 
@@ -118,13 +140,19 @@ AfterEntry Dispatch(ShellState& state, const Selection& selection, MenuPresentat
     console.clearScreen();
     console.setColours(14, 1);
   }
-  AfterEntry after = entry->run(state);
-  if (entry->asks_another) {
-    while (AskAnother(console)) after = entry->run(state);
+  try {
+    AfterEntry after = RunEntry(state, *entry);
+    if (entry->asks_another) {
+      while (AskAnother(console)) after = RunEntry(state, *entry);
+    }
+    // The data files a screen reads are closed by the screen itself, so
+    // nothing is left open here.
+    return after;
+  } catch (const LeaveForMainMenu&) {
+    // Escape at a calculator's prompt or SubMenu: back to the menu, as after
+    // a declined closing question.
+    return AfterEntry::kMenu;
   }
-  // The data files a screen reads are closed by the screen itself, so
-  // nothing is left open here.
-  return after;
 }
 
 }  // namespace arcwinder

@@ -46,9 +46,23 @@ constexpr std::array kMenuTexts = {
 // The selection box's inner frame is dashed.
 constexpr uint16_t kDashPattern = 0xE724;
 
+// The menu's lines are laid out for text rows 8 pixels high (640 x 200). A
+// y position is scaled by the ratio of the text-row heights, so that every
+// line falls in the same text row, at the same place within it, in every
+// mode (16 / 8 in the 640 x 480 mode).
+int ScaledY(PenCanvas& canvas, int layout_y) {
+  constexpr int kLayoutRowHeightPx = 8;
+  return layout_y * canvas.console().model().mode().cell_height_px / kLayoutRowHeightPx;
+}
+
 void Box(PenCanvas& canvas, int x1, int y1, int x2, int y2,
          std::optional<uint16_t> dash_pattern = std::nullopt) {
-  canvas.drawLine(x1, y1, x2, y2, std::nullopt, LineForm::kBox, dash_pattern);
+  canvas.drawLine(x1, ScaledY(canvas, y1), x2, ScaledY(canvas, y2), std::nullopt, LineForm::kBox,
+                  dash_pattern);
+}
+
+void Line(PenCanvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.drawLine(x1, ScaledY(canvas, y1), x2, ScaledY(canvas, y2));
 }
 
 }  // namespace
@@ -61,10 +75,10 @@ void DrawGraphicsMenu(ShellState& state) {
   Box(canvas, 10, 10, 630, 30);
   Box(canvas, 10, 40, 310, 162);
   Box(canvas, 330, 40, 630, 162);
-  canvas.drawLine(10, 60, 310, 60);
-  canvas.drawLine(330, 60, 630, 60);
-  canvas.drawLine(10, 147, 310, 147);
-  canvas.drawLine(330, 147, 630, 147);
+  Line(canvas, 10, 60, 310, 60);
+  Line(canvas, 330, 60, 630, 60);
+  Line(canvas, 10, 147, 310, 147);
+  Line(canvas, 330, 147, 630, 147);
   Box(canvas, 13, 173, 627, 187, kDashPattern);
   Box(canvas, 10, 170, 630, 190);
 

@@ -30,10 +30,6 @@ void ShowDisclaimer(Console& console) {
 
 }  // namespace
 
-bool EndsProgram(int16_t display_mode) {
-  return display_mode == kColourDisplay || display_mode == 2 || display_mode == 12;
-}
-
 void ProgramEnd(ShellState& state) {
   Console& console = state.console;
   if (state.display_mode == kColourDisplay) {

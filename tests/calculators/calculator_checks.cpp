@@ -150,13 +150,21 @@ void ExpectNotAnOptionForTwoSeconds(ScreenProcedure screen,
   }
 }
 
-void ExpectErrorTrap(ScreenProcedure screen, const std::vector<TrappedRun>& runs,
-                     CalledFrom called_from) {
+void ExpectArithmeticNotice(ScreenProcedure screen, const std::vector<NoticedRun>& runs,
+                            CalledFrom called_from) {
   const auto trace = TraceOf(called_from);
-  for (const TrappedRun& run : runs) {
+  for (const NoticedRun& run : runs) {
+    const std::string context = Spelled(run.keys);
+    const std::string notice = run.error_number == failure::kOverflow
+                                   ? "The result is too large to show (overflow)"
+                                   : "Division by zero";
     ScriptedSession session;
-    session.backend.type(run.keys);
-    EXPECT_EQ(FailureRaisedBy(session, screen), run.error_number) << Spelled(run.keys);
+    EXPECT_TRUE(ScreenReturns(session, screen, run.keys + "n")) << context;
+    EXPECT_EQ(session.rowText(run.notice_row), std::string(3, ' ') + notice)
+        << context << "\n"
+        << session.screenText();
+    EXPECT_EQ(session.textAt(23, 16, static_cast<int>(kQuestion.size())), kQuestion) << context;
+    EXPECT_EQ(session.backend.keysLeft(), 0u) << context;
   }
 }
 

@@ -34,10 +34,12 @@ struct RefusedRun {
   std::string screen;
 };
 
-// Keys whose arithmetic goes to the error trap, and the error's number.
-struct TrappedRun {
+// Keys whose arithmetic overflows or divides by zero, the error's number and
+// the row where its notice stands in for the result.
+struct NoticedRun {
   std::string keys;
   int error_number;
+  int notice_row;
 };
 
 // The sub-menu shows `shown`, and its last entry's key returns at once.
@@ -86,8 +88,10 @@ void ExpectNotAnOptionForTwoSeconds(ScreenProcedure screen,
                                     const std::vector<Shown>& shown,
                                     CalledFrom called_from = CalledFrom::current());
 
-// Each run raises the failure with its error number.
-void ExpectErrorTrap(ScreenProcedure screen, const std::vector<TrappedRun>& runs,
-                     CalledFrom called_from = CalledFrom::current());
+// Each run shows the notice of its error ("The result is too large to show
+// (overflow)" or "Division by zero") at column 4 of its row, then the
+// closing question; a declined question leaves for the main menu.
+void ExpectArithmeticNotice(ScreenProcedure screen, const std::vector<NoticedRun>& runs,
+                            CalledFrom called_from = CalledFrom::current());
 
 }  // namespace arcwinder::testing

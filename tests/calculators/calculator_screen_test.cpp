@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
+#include "calculators/calculation_form.h"
 #include "console/failure.h"
 #include "support/scripted_session.h"
 
@@ -136,6 +138,65 @@ TEST(RunSubMenu, OtherKeysShowTheNoticeOrComeBackAtOnce) {
     EXPECT_EQ(notices > 0, notice);
     EXPECT_DOUBLE_EQ(session.backend.now(), 30);
   }
+}
+
+}  // namespace
+}  // namespace arcwinder
+
+namespace arcwinder {
+namespace {
+
+using testing::ScriptedSession;
+
+constexpr Prompt kTwoPrompts[] = {
+    {6, "Please enter the Dielectric Constant (Air = 1)"},
+    {7, "Please enter the Area of One Side of One Plate in Square Inches"},
+};
+
+// Asks the two prompts on the keys given; false when the keys ran out first.
+bool AskTwo(ScriptedSession& session, const std::string& keys, std::array<float, 2>& values) {
+  session.backend.type(keys);
+  try {
+    values = AskValues(session.console, kTwoPrompts);
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
+}
+
+// An answer with a comma and more after it is asked again at its own row;
+// "Redo from start" shows on row 22, where no prompt comes, and goes when an
+// answer is taken. The next prompt starts on a row of its own.
+TEST(CalculationPrompt, RefusedLineIsAskedAgainAtItsOwnRow) {
+  ScriptedSession session;
+  std::array<float, 2> values{};
+  ASSERT_FALSE(AskTwo(session, "4,5\r", values));
+  EXPECT_EQ(session.screenText(),
+            "6:    Please enter the Dielectric Constant (Air = 1)?\n"
+            "22:    Redo from start\n");
+  EXPECT_EQ(session.console.model().cursorRow(), 6);
+
+  ScriptedSession again;
+  ASSERT_TRUE(AskTwo(again, "4,5\r\"1,5\",2\r3\r7\r", values));
+  EXPECT_EQ(again.screenText(),
+            "6:    Please enter the Dielectric Constant (Air = 1)? 3\n"
+            "7:    Please enter the Area of One Side of One Plate in Square Inches? 7\n");
+  EXPECT_EQ(values[0], 3.0f);
+  EXPECT_EQ(values[1], 7.0f);
+}
+
+// An answer longer than its row wraps onto the next one; the next prompt's
+// row is cleared before that prompt is printed, so nothing is printed over
+// the tail.
+TEST(CalculationPrompt, NextPromptStartsOnAClearedRow) {
+  ScriptedSession session;
+  std::array<float, 2> values{};
+  const std::string long_answer = "1." + std::string(40, '0');
+  ASSERT_TRUE(AskTwo(session, long_answer + "\r2\r", values));
+  EXPECT_EQ(session.rowText(7),
+            "   Please enter the Area of One Side of One Plate in Square Inches? 2");
+  EXPECT_EQ(values[0], 1.0f);
+  EXPECT_EQ(values[1], 2.0f);
 }
 
 }  // namespace

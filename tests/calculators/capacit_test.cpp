@@ -13,7 +13,7 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectOtherKeysDecline;
 using testing::ExpectRefusedAnswersRestart;
@@ -102,7 +102,7 @@ const std::vector<WorkedExample>& WorkedExamples() {
         {9, 4, "Please enter the Dielectric Constant"},
         {10, 4, "Insulation of Wire and Air In Wire Spacing Interpolated? 2"},
         {11, 4, "Please enter the number of turns? 500"},
-        {13, 4, "These Variables = 5.208333E-04 microfarads"}}},
+        {13, 4, "These Variables = 2.083333E-03 microfarads"}}},
   };
   return examples;
 }
@@ -146,14 +146,32 @@ TEST(CapacitanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
                                {{3, 28, "Capacitance Calculations"}});
 }
 
-TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeGoToTheErrorTrap) {
-  ExpectErrorTrap(CapacitanceScreen,
-                  {
-                      // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
-                      {Keys('1', {"1", "1E30", "1", "1E30"}), failure::kOverflow},
-                      // 1E-40 microfarads is 0 farads in single precision.
-                      {Keys('5', {"60", "1E-40"}), failure::kDivisionByZero},
-                  });
+// The same secondary with thicker insulation: the distributed capacitance
+// grows in step with the dielectric constant.
+TEST(CapacitanceScreen, SecondaryCapacitanceGrowsWithTheDielectricConstant) {
+  const struct {
+    std::string dielectric;
+    std::string result;
+  } cases[] = {
+      {"1", "These Variables = 1.041667E-03 microfarads"},
+      {"2", "These Variables = 2.083333E-03 microfarads"},
+      {"4", "These Variables = 4.166666E-03 microfarads"},
+  };
+  for (const auto& each : cases) {
+    ExpectWorkedExamples(
+        CapacitanceScreen,
+        {{'8', {".05", "30", ".2", each.dielectric, "500"}, {{13, 4, each.result}}}});
+  }
+}
+
+TEST(CapacitanceScreen, AcceptedValuesBeyondSingleRangeShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(CapacitanceScreen,
+                         {
+                             // 0.224 * 1E30 * 1E30 picofarads does not fit a single.
+                             {Keys('1', {"1", "1E30", "1", "1E30"}), failure::kOverflow, 12},
+                             // 1E-40 microfarads is 0 farads in single precision.
+                             {Keys('5', {"60", "1E-40"}), failure::kDivisionByZero, 12},
+                         });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace arcwinder {
 namespace {
 
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectOtherKeysDecline;
 using testing::ExpectRefusedRunsRestart;
@@ -128,13 +128,13 @@ TEST(FrequencyScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
                                {{3, 28, "Frequency Calculations"}, {8, 4, "3) Go to Main Menu"}});
 }
 
-TEST(FrequencyScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  ExpectErrorTrap(FrequencyScreen, {
-                                       // A wire of 1E-40 meters: a frequency beyond the
-                                       // largest single.
-                                       {"11E-40\r", failure::kOverflow},
-                                       {"21E-38\r1E-38\r", failure::kOverflow},
-                                   });
+TEST(FrequencyScreen, ArithmeticFaultsShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(FrequencyScreen, {
+                                              // A wire of 1E-40 meters: a frequency beyond the
+                                              // largest single.
+                                              {"11E-40\r", failure::kOverflow, 12},
+                                              {"21E-38\r1E-38\r", failure::kOverflow, 12},
+                                          });
 }
 
 }  // namespace

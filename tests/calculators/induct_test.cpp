@@ -13,7 +13,7 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectOtherKeysDecline;
 using testing::ExpectRefusedAnswersRestart;
@@ -107,13 +107,14 @@ TEST(InductanceScreen, KeysWithoutAnEntryShowTheNoticeThenTheSubMenu) {
                                {{3, 30, "Inductance Calculations"}});
 }
 
-TEST(InductanceScreen, AcceptedValuesBeyondSingleRangeGoToTheErrorTrap) {
-  ExpectErrorTrap(InductanceScreen, {
-                                        // 1E120 / 1.8E31 microhenries does not fit a single.
-                                        {Keys('1', {"1E30", "1", "1E30"}), failure::kOverflow},
-                                        // 1E-40 microfarads is 0 farads in single precision.
-                                        {Keys('3', {"1", "1E-40"}), failure::kDivisionByZero},
-                                    });
+TEST(InductanceScreen, AcceptedValuesBeyondSingleRangeShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(InductanceScreen,
+                         {
+                             // 1E120 / 1.8E31 microhenries does not fit a single.
+                             {Keys('1', {"1E30", "1", "1E30"}), failure::kOverflow, 12},
+                             // 1E-40 microfarads is 0 farads in single precision.
+                             {Keys('3', {"1", "1E-40"}), failure::kDivisionByZero, 12},
+                         });
 }
 
 }  // namespace

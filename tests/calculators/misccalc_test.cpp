@@ -14,7 +14,7 @@
 namespace arcwinder {
 namespace {
 
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectRefusedRunsRestart;
 using testing::ExpectSubMenu;
@@ -224,13 +224,14 @@ TEST(MiscCircuitScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
                                {{2, 25, "Miscellaneaus Caculations"}});
 }
 
-TEST(MiscCircuitScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  ExpectErrorTrap(MiscCircuitScreen, {
-                                         {"11E38\r1E-38\r", failure::kOverflow},
-                                         {"21E30\r1E30\r1E30\r", failure::kOverflow},
-                                         // 1E-40 microhenries are 0 henries in single precision.
-                                         {"31\r1E-40\r1\r", failure::kDivisionByZero},
-                                     });
+TEST(MiscCircuitScreen, ArithmeticFaultsShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(MiscCircuitScreen,
+                         {
+                             {"11E38\r1E-38\r", failure::kOverflow, 12},
+                             {"21E30\r1E30\r1E30\r", failure::kOverflow, 13},
+                             // 1E-40 microhenries are 0 henries in single precision.
+                             {"31\r1E-40\r1\r", failure::kDivisionByZero, 12},
+                         });
 }
 
 }  // namespace

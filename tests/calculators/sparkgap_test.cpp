@@ -15,7 +15,7 @@ namespace arcwinder {
 namespace {
 
 using testing::Answers;
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionForTwoSeconds;
 using testing::ExpectOtherKeysDecline;
 using testing::ExpectShown;
@@ -141,9 +141,10 @@ TEST(SparkGapScreen, RefusedAnswersRestartTheScreenSilently) {
   }
 }
 
-// A stud count beyond the 16-bit range goes to the error trap as an overflow.
-TEST(SparkGapScreen, StudCountBeyondSixteenBitsOverflows) {
-  ExpectErrorTrap(SparkGapScreen, {{"2" + Answers({"3600", "4"}), failure::kOverflow}});
+// A stud count beyond the 16-bit range shows the overflow notice in place of
+// the result, then the closing question.
+TEST(SparkGapScreen, StudCountBeyondSixteenBitsShowsTheOverflowNotice) {
+  ExpectArithmeticNotice(SparkGapScreen, {{"2" + Answers({"3600", "4"}), failure::kOverflow, 14}});
 }
 
 TEST(SparkGapScreen, YesRepeatsTheSameCalculation) {

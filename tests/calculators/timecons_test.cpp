@@ -12,7 +12,7 @@
 namespace arcwinder {
 namespace {
 
-using testing::ExpectErrorTrap;
+using testing::ExpectArithmeticNotice;
 using testing::ExpectNotAnOptionThenSubMenu;
 using testing::ExpectRefusedRunsRestart;
 using testing::ExpectSubMenu;
@@ -123,17 +123,17 @@ TEST(TimeConstantsScreen, YesRepeatsTheSameCalculationAndNoLeaves) {
 }
 
 TEST(TimeConstantsScreen, OtherMenuKeysShowTheNoticeAndTheMenuAgain) {
-  ExpectNotAnOptionThenSubMenu(TimeConstantsScreen, {"0", "4", "r", "\x1b"}, '3', 10,
+  ExpectNotAnOptionThenSubMenu(TimeConstantsScreen, {"0", "4", "r"}, '3', 10,
                                {{3, 22, "Time Constant Calulations"}});
 }
 
-TEST(TimeConstantsScreen, ArithmeticFaultsGoToTheErrorTrap) {
-  ExpectErrorTrap(TimeConstantsScreen,
-                  {
-                      // 1E-40 micro-units are 0 farads or henries in single precision.
-                      {"1100\r1\r1000000\r1E-40\r", failure::kDivisionByZero},
-                      {"212\r10\r1E-40\r0.1\r", failure::kDivisionByZero},
-                  });
+TEST(TimeConstantsScreen, ArithmeticFaultsShowANoticeThenTheQuestion) {
+  ExpectArithmeticNotice(TimeConstantsScreen,
+                         {
+                             // 1E-40 micro-units are 0 farads or henries in single precision.
+                             {"1100\r1\r1000000\r1E-40\r", failure::kDivisionByZero, 12},
+                             {"212\r10\r1E-40\r0.1\r", failure::kDivisionByZero, 12},
+                         });
 }
 
 }  // namespace

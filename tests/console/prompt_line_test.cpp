@@ -78,6 +78,44 @@ TEST(PromptLine, KeysWithoutACharacterAreIgnored) {
   EXPECT_EQ(session.rowText(1), "N? 5");
 }
 
+// One round of the prompt for screens that handle a refused line
+// themselves: how the line ended, and Escape only where it may leave.
+TEST(AskOnce, ReportsHowTheLineEnded) {
+  const struct {
+    const char* keys;
+    bool escape_leaves;
+    const char* item;
+    AnswerEnd end;
+  } cases[] = {
+      {"60\r", true, "60", AnswerEnd::kItem},
+      {"1,5\r", true, "1", AnswerEnd::kMoreFollows},
+      {"\"1,5\"\r", true, "1,5", AnswerEnd::kItem},
+      {"12\x1b", true, "", AnswerEnd::kEscape},
+      {"1\x1b"
+       "2\r",
+       false, "12", AnswerEnd::kItem},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession session;
+    session.console.setCursor(6, 4);
+    session.backend.type(c.keys);
+    const TypedAnswer answer = session.console.askOnce("Value", c.escape_leaves);
+    EXPECT_EQ(answer.item, c.item) << c.keys;
+    EXPECT_EQ(answer.end, c.end) << c.keys;
+    EXPECT_EQ(session.console.model().cursorRow(), 7) << c.keys;
+    EXPECT_EQ(session.backend.keysLeft(), 0u) << c.keys;
+  }
+}
+
+// Escape is no key of promptLine: it is ignored there.
+TEST(PromptLine, EscapeIsIgnored) {
+  ScriptedSession session;
+  session.backend.type(
+      "4\x1b"
+      "2\r");
+  EXPECT_EQ(session.console.promptLine("Value"), "42");
+}
+
 TEST(PromptLine, LineIsCappedAt255Characters) {
   ScriptedSession session;
   session.backend.type(std::string(300, 'x') + "\r");

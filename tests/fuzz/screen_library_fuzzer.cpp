@@ -60,9 +60,10 @@ void CheckRead(const ScreenRead& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> file(data, size);
-  const std::span<const uint8_t> data_area = DataArea(file);
-  for (const char* name : {"S", "BLANK", "KMENU2"}) CheckRead(FindLibraryScreen(data_area, name));
-  CheckRead(ScreenFileScreen(data_area));
+  for (const char* name : {"S", "BLANK", "KMENU2"}) {
+    CheckRead(FindLibraryScreen(LibraryArea(file), name));
+  }
+  CheckRead(ScreenFileScreen(DataArea(file)));
 
   // The input is the one data file, and read as a screen file too.
   MemoryFilePort files;

@@ -67,18 +67,18 @@ TEST(DesignsScreen, FiguresFollowTheProgramsFormulas) {
     std::string primary_line;    // row 18 from column 15
   };
   const Design designs[] = {
-      {1, 3, 10, 746, 10.24, 3.4, 7.5, 2.8, 0.01, "L = 11.03 mH",
+      {1, 3, 10, 746, 10.24, 3.4, 4.8, 1.8, 0.02, "L = 11.03 mH",
        "Resonance   secondary 11.03 mH with 10.24 pF \xF7 473.5 kHz",
-       "primary 11.2 \xE6H with 0.01 \xE6"
-       "F \xF7 475.3 kHz"},
-      {2, 6, 20, 948, 26.13, 6.45, 13.8, 6.9, 0.015, "L = 35.63 mH",
+       "primary 5.7 \xE6H with 0.02 \xE6"
+       "F \xF7 472.8 kHz"},
+      {2, 6, 20, 948, 26.13, 6.8, 9.2, 4.6, 0.025, "L = 35.63 mH",
        "Resonance   secondary 35.63 mH with 26.13 pF \xF7 164.9 kHz",
-       "primary 62.1 \xE6H with 0.015 \xE6"
+       "primary 37.3 \xE6H with 0.025 \xE6"
        "F \xF7 164.9 kHz"},
-      {3, 10, 32, 1203, 48.88, 9.3, 13.8, 8.6, 0.05, "L = 99.12 mH",
+      {3, 10, 32, 1203, 48.88, 10.4, 10.4, 7.8, 0.07, "L = 99.12 mH",
        "Resonance   secondary 99.12 mH with 48.88 pF \xF7 72.3 kHz",
-       "primary 97.5 \xE6H with 0.05 \xE6"
-       "F \xF7 72.1 kHz"},
+       "primary 69.2 \xE6H with 0.07 \xE6"
+       "F \xF7 72.3 kHz"},
   };
   const auto frequency_khz = [](double microhenries, double microfarads) {
     return 1.0 / (2.0 * std::numbers::pi * std::sqrt(microhenries * 1e-6 * microfarads * 1e-6)) /

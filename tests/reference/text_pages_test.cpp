@@ -118,6 +118,35 @@ TEST(HintsPages, EachPageShowsItsTextsAndFooter) {
   CheckEveryPage(HintsPages, kHintsCases, "hints");
 }
 
+// Each menu's help names Length of Wire by that menu's number (10 in the
+// graphics-mode menu, 11 in the text-mode menu, whose 10 ends the program);
+// every other line of every page is the same in both.
+TEST(HelpPages, LengthOfWireCarriesTheNumberOfItsMenu) {
+  const struct {
+    PagesProcedure pages;
+    const char* line;
+  } cases[] = {
+      {HelpPages, "10) Length of Wire - Determine length of wire needed to wrap a given"},
+      {TextMenuHelpPages, "11) Length of Wire - Determine length of wire needed to wrap a given"},
+  };
+  for (const auto& each : cases) {
+    ScriptedSession session;
+    ASSERT_FALSE(RunPages(session, each.pages, "x"));
+    EXPECT_EQ(session.rowText(18), std::string(6, ' ') + each.line) << session.screenText();
+  }
+  for (int keys_before = 0; keys_before < 4; ++keys_before) {
+    ScriptedSession graphics;
+    ScriptedSession text;
+    ASSERT_FALSE(RunPages(graphics, HelpPages, std::string(keys_before, 'x')));
+    ASSERT_FALSE(RunPages(text, TextMenuHelpPages, std::string(keys_before, 'x')));
+    for (int row = 1; row <= 25; ++row) {
+      if (keys_before == 1 && row == 18) continue;
+      EXPECT_EQ(text.rowText(row), graphics.rowText(row))
+          << "page " << keys_before + 1 << " row " << row;
+    }
+  }
+}
+
 // The pages hold nothing but their own lines: a page starts on a cleared
 // screen and the key that ended the page before is not shown.
 TEST(HelpPages, LastPageHoldsOnlyItsOwnLines) {

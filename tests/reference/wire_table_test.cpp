@@ -90,6 +90,56 @@ TEST(WireTable, GaugeNotInTheFileShowsNoHeadings) {
   }
 }
 
+// The gauges beyond 0 as builders write them (4/0 for 0000 ... 1/0 for 0),
+// and any gauge with a "#" before it, find the table's own spelling; the
+// screen shows the gauge as the table stores it.
+TEST(WireTable, OtherSpellingsOfAGaugeFindTheTablesRecord) {
+  constexpr const char* kLargeGauges =
+      "0000,460.0,211600,0.04901,640.5\r\n"
+      "000,409.6,167800,0.06180,507.9\r\n"
+      "00,364.8,133100,0.07793,402.8\r\n"
+      "0,324.9,105500,0.09827,319.4\r\n"
+      "12,80.81,6530,1.588,19.77\r\n";
+  const struct {
+    const char* answer;
+    const char* gauge;  // as the table stores it; nullptr: not found
+  } cases[] = {
+      {"4/0", "0000"},
+      {"3/0", "000"},
+      {"2/0", "00"},
+      {"1/0", "0"},
+      {"#4/0", "0000"},
+      {"#12", "12"},
+      {"#0", "0"},
+      {"0000", "0000"},
+      // Anything else keeps to the table's text.
+      {"5/0", nullptr},
+      {"0/0", nullptr},
+      {"4/00", nullptr},
+      {"##12", nullptr},
+      {"#", nullptr},
+      {"12#", nullptr},
+      {" 4/0x", nullptr},
+  };
+  for (const auto& c : cases) {
+    MemoryFilePort files;
+    files.add("KWIRE.LIB", kLargeGauges);
+    ScriptedSession session(&files);
+    RunScreen(session, c.answer);
+    const std::string where = std::string("answer '") + c.answer + "'\n" + session.screenText();
+    if (c.gauge == nullptr) {
+      EXPECT_EQ(session.rowText(10), "") << where;
+      continue;
+    }
+    EXPECT_EQ(session.textAt(10, 4, 10), "Wire Guage") << where;
+    EXPECT_EQ(session.rowText(12).substr(0, 5 + std::string(c.gauge).size()),
+              std::string(5, ' ') + c.gauge)
+        << where;
+    EXPECT_EQ(session.textAt(12, 6 + static_cast<int>(std::string(c.gauge).size()), 1), " ")
+        << where;
+  }
+}
+
 TEST(WireTable, WaitsForOneKeyBeforeReturning) {
   MemoryFilePort files;
   files.add("KWIRE.LIB", kTable);

@@ -20,7 +20,7 @@ std::vector<uint8_t> SmallRecord() {
 }
 
 ScreenRead Find(const std::vector<uint8_t>& file, std::string_view name) {
-  return FindLibraryScreen(DataArea(file), name);
+  return FindLibraryScreen(LibraryArea(file), name);
 }
 
 TEST(NameKeyTest, TrimsUpperCasesCutsAndPadsWithNul) {
@@ -258,6 +258,27 @@ TEST_F(ScreenFileTest, AFileNameWithADotIsUsedAsItIs) {
   testing::AddFile(files_, "MENU.DAT", ScreenFile(26, 0, 0));
   EXPECT_EQ(ReadScreenFile(files_, "MENU.DAT").result, 0);
   EXPECT_EQ(ReadScreenFile(files_, "MENU").result, 1);
+}
+
+// A library file whose last record ends at the file's last byte (where a
+// writer would put the trailing byte): the record is read whole; a length
+// one byte longer reaches past the file.
+TEST(ReadLibraryScreenTest, RecordEndingAtTheFilesLastByteIsRead) {
+  std::vector<uint8_t> file = LibraryFile({{"ONE", 4, 25, SmallRecord()}});
+  const size_t entry = EntryAt(1);
+  const size_t record = 7 + 2 * (file[entry] | (file[entry + 1] << 8));
+  file.resize(record + SmallRecord().size());
+  MemoryFilePort files;
+  testing::AddFile(files, "LAST.QSL", file);
+  const ScreenRead read = ReadLibraryScreen(files, "LAST.QSL", "ONE");
+  ASSERT_EQ(read.result, 0);
+  EXPECT_EQ(read.display_word, 25 * 256 + 4);
+  EXPECT_EQ(read.record.window, (ScreenWindow{3, 5, 3, 6}));
+  EXPECT_EQ(read.record.stream.size(), 2 * 2u);
+
+  PutWord(file, entry + 2, static_cast<uint16_t>(SmallRecord().size() + 1));
+  testing::AddFile(files, "LAST.QSL", file);
+  EXPECT_EQ(ReadLibraryScreen(files, "LAST.QSL", "ONE").result, -1);
 }
 
 }  // namespace

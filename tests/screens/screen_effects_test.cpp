@@ -133,6 +133,27 @@ TEST_F(ScreenEffectTest, TotalTimeOfThePacedEffects) {
   }
 }
 
+// Drawing takes time on a real terminal: with every presentation costing a
+// millisecond, the paced effects still take their nominal time within 3 %,
+// because the delays run to deadlines instead of adding up after drawing.
+TEST_F(ScreenEffectTest, DrawingTimeIsAbsorbedByThePacing) {
+  session_.backend.setPresentCost(0.001);
+  const struct {
+    int code;
+    double seconds;
+  } cases[] = {
+      {2, 819 * kUnit}, {4, 20 * 11 * kUnit}, {5, 24 * kTick},
+      {8, 24 * kTick},  {9, 711 * kUnit},     {10, 10 * kTick},
+  };
+  for (const auto& c : cases) {
+    // A pause between effects, as between two screens of the program.
+    session_.console.pause(1);
+    const double start = now();
+    Play(Record(1, 1, 25, 80), c.code);
+    EXPECT_NEAR(now() - start, c.seconds, 0.03 * c.seconds) << "code " << c.code;
+  }
+}
+
 // Code 4 on the whole screen: centre (13, 40), a step delay of
 // min(150 / 13, 480 / 40) = 11 units, 20 growing steps, then the final copy.
 TEST_F(ScreenEffectTest, GrowingWindowStepsOnTheWholeScreen) {

@@ -66,54 +66,124 @@ TEST_F(DispatchTest, RefusedFrequencyGoesStraightToTheQuestion) {
   EXPECT_EQ(session.rowText(10), "");
 }
 
-TEST_F(DispatchTest, FailureInsideAScreenEndsInTheErrorScreen) {
+// A value that makes the result overflow ends neither the calculation nor
+// the session: the notice stands where the result would, then the closing
+// question follows as after a result.
+TEST_F(DispatchTest, OverflowInACalculationShowsANoticeThenTheQuestion) {
   // The smallest single makes a wavelength beyond the single range.
   useSetting("2\r\n");
-  typeAtMenu("1\r1E-45\r");
+  typeAtMenu("1\r1E-45\ry1000000\rn");
+  run();
+  ASSERT_FALSE(ended()) << session.screenText();
+  const ShownScreen* notice = firstShowing("The result is too large to show (overflow)");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(TextAt(*notice, 13, 4, 42), "The result is too large to show (overflow)");
+  EXPECT_EQ(TextAt(*notice, 23, 16, static_cast<int>(kQuestion.size())), kQuestion);
+  EXPECT_TRUE(showed(" 300 meters")) << "y asked for the calculation again";
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
+// A division by zero in a calculator with a SubMenu: the notice, then its own
+// closing question; declining it returns to the main menu.
+TEST_F(DispatchTest, DivisionByZeroInACalculationShowsANoticeThenTheQuestion) {
+  useSetting("2\r\n");
+  // 1E-40 microfarads is 0 farads in single precision.
+  typeAtMenu("3\r560\r1E-40\rn");
+  run();
+  ASSERT_FALSE(ended()) << session.screenText();
+  const ShownScreen* notice = firstShowing("Division by zero");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(TextAt(*notice, 12, 4, 16), "Division by zero");
+  EXPECT_EQ(TextAt(*notice, 23, 16, static_cast<int>(kQuestion.size())), kQuestion);
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
+// Failures outside the calculations still end in the error screen: here the
+// wire table's missing data file.
+TEST_F(DispatchTest, FailureOutsideACalculationEndsInTheErrorScreen) {
+  useSetting("2\r\n");
+  typeAtMenu("15\r");
   run();
   ASSERT_TRUE(ended());
   EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
-  EXPECT_EQ(session.textAt(11, 29, 8), "Overflow");
-  EXPECT_EQ(session.textAt(19, 30, 22), "Please Restart Program");
+  EXPECT_TRUE(showed("File not found")) << session.screenText();
+  EXPECT_TRUE(showed("Please Restart Program"));
   EXPECT_EQ(session.console.model().mode().number, 2) << "shown in the mode of the moment";
 }
 
-TEST_F(DispatchTest, TitlePictureAgainThenTheMenuWithModeSwitch) {
+// Escape at a calculator's prompt or SubMenu returns to the main menu, as a
+// declined closing question does: no question, no result, the menu afresh.
+struct Leaving {
+  const char* name;
+  const char* keys;     // from the menu to the key before Escape
+  const char* started;  // the entry whose screen was started
+};
+
+class EscapeTest : public ProgramTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(EscapeTest, EscapeReturnsToTheMainMenu) {
   useSetting("2\r\n");
-  typeAtMenu("20\r");
+  typeAtMenu(std::string(GetParam().keys) + "\x1b");
   run();
-  EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
-  // The picture clears the menu and stays for its pause.
-  double left_menu_s = -1;
-  double back_s = -1;
-  bool seen_menu = false;
-  for (const ShownScreen& screen : shown) {
-    const bool menu = screen.text.find(kGraphicsPrompt) != std::string::npos;
-    if (menu && !seen_menu) seen_menu = true;
-    if (seen_menu && !menu && left_menu_s < 0) left_menu_s = screen.at_s;
-    if (left_menu_s >= 0 && menu) {
-      back_s = screen.at_s;
-      break;
-    }
-  }
-  ASSERT_GE(back_s, 0);
-  EXPECT_GE(back_s - left_menu_s, 10);
+  ASSERT_FALSE(ended()) << session.screenText();
+  EXPECT_TRUE(startedEntry(GetParam().started));
+  EXPECT_FALSE(showed(kQuestion));
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+  EXPECT_EQ(session.textAt(9, 4, 25), "1) Wavelength Calculation") << "the whole menu again";
 }
 
-TEST_F(DispatchTest, SettingTwelveRedrawsTheMenuForTheTitlePicture) {
-  useSetting("12\r\n");
+INSTANTIATE_TEST_SUITE_P(
+    Places, EscapeTest,
+    ::testing::Values(Leaving{"SubMenu", "3\r", "Capacitance"},
+                      Leaving{"FirstPromptOfASubMenuCalculation", "3\r1", "Capacitance"},
+                      Leaving{"LaterPromptWithTypedText", "3\r110\r1.5", "Capacitance"},
+                      Leaving{"AfterARefusedAnswer", "5\r1100\r1\r0\r5\r", "Time constants"},
+                      Leaving{"MenuSideCalculation", "7\r0.01\r", "Coil voltage"},
+                      Leaving{"Wavelength", "1\r", "Wavelength"},
+                      Leaving{"SubMenuAfterTheNotice", "3\r0", "Capacitance"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Escape stays an ordinary key elsewhere: at the closing question it declines
+// like any key but y.
+TEST_F(DispatchTest, EscapeAtTheClosingQuestionDeclinesIt) {
+  useSetting("2\r\n");
+  typeAtMenu("1\r1000000\r\x1b");
+  run();
+  EXPECT_TRUE(showed(" 300 meters"));
+  EXPECT_EQ(Appearances(shown, kQuestion), 1);
+  EXPECT_EQ(session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())), kGraphicsPrompt);
+}
+
+// Every graphics presentation shows the two-colour picture of start-up for
+// entry 20 (in mode 2, as start-up does), then the menu in its own mode.
+class TitlePictureTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TitlePictureTest, EntryTwentyShowsThePictureThenTheMenuInTheSettingsMode) {
+  useSetting(std::to_string(GetParam()) + "\r\n");
   typeAtMenu("20\r");
   run();
   EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
   const ShownScreen* menu = firstShowing(kGraphicsPrompt);
+  ASSERT_NE(menu, nullptr);
+  const ShownScreen* picture = nullptr;
   for (const ShownScreen* screen = menu; screen != shown.data() + shown.size(); ++screen) {
-    EXPECT_EQ(screen->mode, 12) << "no picture at " << screen->at_s;
+    if (screen->mode == 2 && screen->text.find(kGraphicsPrompt) == std::string::npos) {
+      picture = screen;
+      break;
+    }
   }
+  ASSERT_NE(picture, nullptr) << "the picture after the menu";
+  EXPECT_EQ(session.console.model().mode().number, GetParam());
+  EXPECT_GE(session.backend.now() - picture->at_s, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, TitlePictureTest, ::testing::Values(2, 12, 7, 10, 13),
+                         [](const auto& info) { return "Setting" + std::to_string(info.param); });
 
 struct Ending {
   const char* setting;
   int mode;
+  const char* name;
 };
 
 class DisclaimerTest : public ProgramTest, public ::testing::WithParamInterface<Ending> {};
@@ -138,18 +208,13 @@ TEST_P(DisclaimerTest, EndProgramShowsTheDisclaimerAndEndsAtAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DisclaimerTest,
-                         ::testing::Values(Ending{"2\r\n", 2}, Ending{"12\r\n", 12}),
-                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
-
-TEST_F(DispatchTest, OtherSettingsNeverEndTheProgram) {
-  useSetting("7\r\n");
-  typeAtMenu("11\r1\r");
-  run();
-  ASSERT_FALSE(ended());
-  EXPECT_FALSE(showed("Disclaimer:"));
-  EXPECT_EQ(Appearances(shown, kGraphicsPrompt), 2);
-  EXPECT_TRUE(startedEntry("Wavelength"));
-}
+                         ::testing::Values(Ending{"2\r\n", 2, "Two"},
+                                           Ending{"12\r\n", 12, "Twelve"},
+                                           // Every other setting ends the same way.
+                                           Ending{"7\r\n", 7, "Seven"}, Ending{"10\r\n", 10, "Ten"},
+                                           Ending{"13\r\n", 13, "Thirteen"},
+                                           Ending{"9.5\r\n", 10, "NineAndAHalf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, DesignsReturnToTheMenuInTheSettingsMode) {
   useSetting("7\r\n");

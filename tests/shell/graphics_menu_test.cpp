@@ -1,6 +1,11 @@
+#include "shell/graphics_menu.h"
+
 #include <gtest/gtest.h>
 
+#include "pictures/pen_canvas.h"
 #include "program_session.h"
+#include "screens/screen_display.h"
+#include "shell/shell_state.h"
 
 namespace arcwinder::testing {
 namespace {
@@ -81,6 +86,57 @@ TEST_F(GraphicsMenuTest, DrawsSolidBoxesAndTheDashedSelectionFrame) {
   EXPECT_NEAR(dashed, 615 / 2, 16);
   // Inside the boxes nothing but text.
   EXPECT_EQ(model.pixel(320, 100), 0);
+}
+
+// The graphics menu drawn on its own in a mode.
+struct DrawnMenu {
+  explicit DrawnMenu(int mode) {
+    session.console.setScreenMode(mode);
+    DrawGraphicsMenu(state);
+  }
+
+  ScriptedSession session;
+  PenCanvas canvas{session.console};
+  ScreenDisplay screen_display{session.console};
+  ShellState state{session.console, canvas, screen_display};
+};
+
+// In mode 12 (16-pixel text rows) every line of the menu falls in the same
+// text row, at the same place within it, as in mode 2: each pixel line of
+// mode 2 is every second pixel line of mode 12. Compared in the columns that
+// hold no text (2, 79 and 80), where the boxes' sides and ends are; the
+// dashed frame's sides are twice as long, so only its ends are compared.
+TEST(GraphicsMenuLines, ModeTwelveDrawsTheLinesInTheTextRowsOfModeTwo) {
+  const DrawnMenu two(2);
+  const DrawnMenu twelve(12);
+  const DisplayModel& mode_two = two.session.console.model();
+  const DisplayModel& mode_twelve = twelve.session.console.model();
+  ASSERT_EQ(mode_twelve.heightPx(), 480);
+  int compared_set = 0;
+  for (const int x : {8, 10, 11, 12, 628, 630, 632, 639}) {
+    for (int y = 0; y < 200; ++y) {
+      const bool set = mode_two.pixel(x, y) != 0;
+      EXPECT_EQ(mode_twelve.pixel(x, 2 * y) != 0, set) << x << "," << y;
+      compared_set += set;
+    }
+  }
+  EXPECT_GT(compared_set, 100);
+  for (const int y : {173, 187}) {
+    int dashes = 0;
+    for (int x = 16; x <= 623; ++x) dashes += mode_twelve.pixel(x, 2 * y) != 0;
+    EXPECT_NEAR(dashes, 608 / 2, 16) << "dashed frame at layout line " << y;
+  }
+  // No line crosses a text row that holds text: the selection frame (layout
+  // 170-190) holds the prompt's row 23 whole, the date's row 5 lies between
+  // the top box and the lists.
+  for (const int row : {5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 23}) {
+    for (int y = (row - 1) * 16; y < row * 16; ++y) {
+      EXPECT_EQ(mode_twelve.pixel(12, y), 0) << "row " << row << ", pixel line " << y;
+    }
+  }
+  EXPECT_EQ(twelve.session.textAt(23, 14, static_cast<int>(kGraphicsPrompt.size())),
+            kGraphicsPrompt);
+  EXPECT_EQ(twelve.session.textAt(5, 3, 6), "Date: ");
 }
 
 struct Editing {

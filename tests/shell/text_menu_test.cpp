@@ -150,6 +150,25 @@ TEST_F(TextMenuTest, CalculationsRunInYellowOnBlueAtSixHundredFortyByThreeHundre
   EXPECT_EQ(model.shownColour(0), 1);
 }
 
+// Help names the entries by this menu's numbers: Length of Wire is 11
+// here (10 ends the program).
+TEST_F(TextMenuTest, HelpGivesLengthOfWireThisMenusNumber) {
+  typeAtMenu("H\r");
+  typeAtMenu("x", 5);
+  run();
+  EXPECT_TRUE(showed("11) Length of Wire - Determine length of wire needed to wrap a given"));
+  EXPECT_FALSE(showed("10) Length of Wire"));
+}
+
+TEST_F(TextMenuTest, EscapeInACalculationReturnsToTheMenu) {
+  typeAtMenu("2\r12\x1b");
+  run();
+  EXPECT_TRUE(startedEntry("Inductance"));
+  EXPECT_FALSE(showed("Do you want to do another Calculation - y / N ?"));
+  ASSERT_TRUE(IsMenu(shown.back())) << session.screenText();
+  EXPECT_EQ(session.textAt(8, 14, 10), "03-07-1995");
+}
+
 TEST_F(TextMenuTest, TenShowsTheEndScreensAndEndsAtAKey) {
   typeAtMenu("10\r");
   typeAtMenu("x", 600);
