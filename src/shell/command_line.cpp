@@ -171,7 +171,7 @@ Keys:
   digits, Enter  pick a menu entry; H, Enter shows the help pages
   Backspace      takes back the last key typed
   y / n          another calculation, or back to the menu
-  Escape         leaves a calculation for the menu
+  Escape         at a calculation's prompt: back to the main menu
   Ctrl+C         ends the program at once
 
 Exit status: 0 after End Program; 1 after a failure (its error screen, then
