@@ -32,6 +32,7 @@ struct Failure : std::runtime_error {
 namespace failure {
 inline constexpr int kIllegalFunctionCall = 5;
 inline constexpr int kOverflow = 6;
+inline constexpr int kOutOfMemory = 7;
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kDeviceIoError = 57;

@@ -1,283 +1,378 @@
 #include "platform/terminal.h"
 
-#include <curses.h>
 #include <langinfo.h>
-#include <term.h>
-#include <termios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-// term.h names every terminal capability as a macro; these collide with ours.
-#undef bell
-#undef columns
-#undef lines
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <deque>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "display/cp437.h"
 #include "display/shown_cell.h"
-#include "platform/terminal_keys.h"
+#include "platform/key_decoder.h"
+#include "platform/screen_writer.h"
+#include "platform/terminal_description.h"
+#include "platform/terminal_signals.h"
 
 namespace arcwinder {
 namespace {
 
-// What a signal handler needs to give the user a working terminal back: the
-// terminal settings from before the program started and the escape sequences
-// that leave the full-screen mode. Both are written by async-signal-safe calls.
-struct RestoreState {
-  termios saved_settings{};
-  bool have_settings = false;
-  std::array<char, 256> sequence{};
-  size_t sequence_length = 0;
+// The terminal is gone (end of input, an I/O error): the program ends at
+// once and nothing more is written to it.
+struct TerminalLost {
+  std::string why;
 };
-RestoreState g_restore;
 
-constexpr std::array<int, 8> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
-                                               SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+// The height of the standard screens, which an 80 x 24 terminal shows by
+// shifting its view one row.
+constexpr int kStandardRows = 25;
 
-extern "C" void RestoreTerminalAndDie(int signal_number) {
-  if (g_restore.sequence_length > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore.sequence.data(), g_restore.sequence_length);
-    (void)ignored;
+// The emulated screen as the back end last took it from the display model.
+// The terminal is always drawn from this copy, so a resize or a resumption
+// redraws without the model.
+struct Frame {
+  int rows = 0;
+  std::vector<ShownCell> cells;  // rows x 80
+  int cursor_row = 1;
+  int cursor_column = 1;
+  bool cursor_visible = false;
+
+  const ShownCell& at(int row, int column) const {
+    return cells[(row - 1) * kTextColumns + (column - 1)];
   }
-  if (g_restore.have_settings) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_restore.saved_settings);
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
+  bool rowBlank(int row) const {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const ShownCell& cell = at(row, column);
+      const bool blank_glyph = cell.braille ? cell.braille_dots == 0
+                                            : (cell.ch == ' ' || cell.ch == 0 || cell.ch == 255);
+      if (!blank_glyph || cell.background != 0) return false;
+    }
+    return true;
+  }
+};
+
+void TakeCells(const DisplayModel& model, bool everything, Frame& frame) {
+  for (int row = 1; row <= model.rows(); ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      if (!everything && !model.dirty(row, column)) continue;
+      frame.cells[(row - 1) * kTextColumns + (column - 1)] = ShownCellAt(model, row, column);
+    }
+  }
 }
 
-void AppendCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
-  const size_t length = std::strlen(value);
-  if (g_restore.sequence_length + length >= g_restore.sequence.size()) return;
-  std::memcpy(g_restore.sequence.data() + g_restore.sequence_length, value, length);
-  g_restore.sequence_length += length;
+// Character modes: each cell's character in its attribute's colours.
+void TakeTextCells(const DisplayModel& model, bool everything, Frame& frame) {
+  TakeCells(model, everything, frame);
 }
 
-// PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
-// 6 brown, 7 grey) as curses colour numbers.
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                COLOR_YELLOW, COLOR_WHITE};
+// Pixel modes on a terminal without pixels: each block of the picture
+// becomes one cell, the character printed there or a braille pattern of its
+// pixels. A presenter of real pixels (sixel, kitty, iTerm2) takes this
+// function's place.
+void TakePixelsAsCells(const DisplayModel& model, bool everything, Frame& frame) {
+  TakeCells(model, everything, frame);
+}
 
-enum class ColourDepth { kNone, kEight, kSixteen };
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend();
+  TerminalBackend(const TerminalDescription& terminal, bool unicode);
   ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   void present(DisplayModel& model) override;
   bool waitForKey(double deadline_s) override;
   std::string takeKey() override;
   void sleepUntil(double deadline_s) override;
-  double monotonicSeconds() override;
+  double monotonicSeconds() override { return MonotonicSeconds(); }
   LocalTime localTime() override;
-  void bell() override { beep(); }
+  void bell() override {
+    sendDueFrame();
+    send(writer_.bell());
+  }
 
  private:
-  void readKey(int timeout_ms);
-  void drawCell(int row, int column, const ShownCell& cell);
-  bool hidesContent(const DisplayModel& model);
-  void askForLargerTerminal(const DisplayModel& model);
-  short pairFor(int foreground, int background) const;
+  void takeFrame(DisplayModel& model);
+  void sendDueFrame();
+  void show();
+  int viewTop() const;
+  bool viewHidesContent(int top) const;
+  void askForLargerTerminal();
+  TerminalPicture viewPicture(int top) const;
+  TerminalPicture requestPicture() const;
+  void readSize();
+  void readInput(int timeout_ms);
+  void readBytes();
+  void takeKeys(const std::vector<std::string>& keys);
+  void handleSignals();
+  void send(const std::string& bytes);
+  [[noreturn]] void lose(const std::string& why);
 
+  const TerminalDescription terminal_;
+  ScreenWriter writer_;
+  KeyDecoder decoder_;
   std::deque<std::string> keys_;
-  std::vector<ShownCell> shown_;
-  unsigned shown_generation_ = UINT_MAX;
-  int shown_rows_ = 0;
-  bool redraw_all_ = true;
-  int cursor_state_ = -1;
-  DisplayModel* last_model_ = nullptr;
-  bool asking_for_room_ = false;  // the enlarge request is up
-  bool unicode_ = false;
-  ColourDepth depth_ = ColourDepth::kNone;
+  Frame frame_;
+  unsigned frame_generation_ = UINT_MAX;
+  int terminal_rows_ = 24;
+  int terminal_columns_ = 80;
+  int signal_fd_ = -1;
+  double last_byte_s_ = 0;
+  bool asking_for_room_ = false;
+  bool frame_due_ = false;  // presented but not yet sent
+  bool lost_ = false;
 };
 
-TerminalBackend::TerminalBackend() {
-  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (tcgetattr(STDIN_FILENO, &g_restore.saved_settings) == 0) g_restore.have_settings = true;
-  initscr();
-  cbreak();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  set_escdelay(25);
-  AppendCapability("sgr0");
-  AppendCapability("cnorm");
-  AppendCapability("rmcup");
-  for (const int signal_number : kEndingSignals) std::signal(signal_number, RestoreTerminalAndDie);
-  if (has_colors()) {
-    start_color();
-    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
-      depth_ = ColourDepth::kSixteen;
-      for (int background = 0; background < 16; ++background) {
-        for (int foreground = 0; foreground < 16; ++foreground) {
-          init_pair(pairFor(foreground, background),
-                    kCursesColour[foreground & 7] + (foreground >= 8 ? 8 : 0),
-                    kCursesColour[background & 7] + (background >= 8 ? 8 : 0));
-        }
-      }
-    } else if (COLOR_PAIRS >= 64) {
-      depth_ = ColourDepth::kEight;
-      for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < 8; ++foreground) {
-          const short pair = pairFor(foreground, background);
-          if (pair != 0) init_pair(pair, kCursesColour[foreground], kCursesColour[background]);
-        }
-      }
-    }
-  }
+TerminalBackend::TerminalBackend(const TerminalDescription& terminal, bool unicode)
+    : terminal_(terminal), writer_(terminal, unicode), decoder_(terminal.keys) {
+  readSize();
+  const std::string enter = writer_.enter(terminal_rows_, terminal_columns_);
+  SetScreenSequences(writer_.leave(), enter);
+  signal_fd_ = InstallTerminalSignals();
+  send(enter);
 }
 
 TerminalBackend::~TerminalBackend() {
-  endwin();
-  for (const int signal_number : kEndingSignals) std::signal(signal_number, SIG_DFL);
-}
-
-// With 16 colours every pair has its own number; with 8, grey on black must be
-// pair 0, the terminal's default, so the numbering runs backwards in the
-// foreground and the bright half is shown bold.
-short TerminalBackend::pairFor(int foreground, int background) const {
-  if (depth_ == ColourDepth::kSixteen) return static_cast<short>(1 + background * 16 + foreground);
-  return static_cast<short>((background & 7) * 8 + (7 - (foreground & 7)));
-}
-
-void TerminalBackend::drawCell(int row, int column, const ShownCell& cell) {
-  attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (depth_ != ColourDepth::kNone) {
-    pair = pairFor(cell.foreground, cell.background);
-    if (depth_ == ColourDepth::kEight && cell.foreground >= 8) attributes |= A_BOLD;
-  } else if (cell.background != 0) {
-    attributes |= A_REVERSE;
+  try {
+    if (!lost_) sendDueFrame();
+  } catch (const TerminalLost&) {
+    // Gone while ending: there is nothing left to give back.
   }
-  wchar_t glyph[2] = {L' ', 0};
-  if (cell.braille) {
-    glyph[0] = unicode_ ? static_cast<wchar_t>(0x2800 + cell.braille_dots)
-                        : (cell.braille_dots ? L'*' : L' ');
+  RestoreTerminal();  // writes nothing once the terminal is lost
+}
+
+void TerminalBackend::readSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    terminal_rows_ = size.ws_row;
+    terminal_columns_ = size.ws_col;
   } else {
-    glyph[0] = unicode_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
-                        : static_cast<wchar_t>(Cp437ToAscii(cell.ch));
+    terminal_rows_ = terminal_.rows;
+    terminal_columns_ = terminal_.columns;
   }
-  cchar_t shown{};
-  setcchar(&shown, glyph, attributes, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &shown);
 }
 
-bool TerminalBackend::hidesContent(const DisplayModel& model) {
-  if (COLS < kTextColumns) return true;
-  for (int row = LINES + 1; row <= model.rows(); ++row) {
-    for (int column = 1; column <= kTextColumns; ++column) {
-      const ShownCell cell = ShownCellAt(model, row, column);
-      const bool blank_glyph = cell.braille ? cell.braille_dots == 0
-                                            : (cell.ch == ' ' || cell.ch == 0 || cell.ch == 255);
-      if (!blank_glyph || cell.background != 0) return true;
+void TerminalBackend::takeFrame(DisplayModel& model) {
+  const bool everything =
+      model.layoutGeneration() != frame_generation_ || frame_.rows != model.rows();
+  if (everything) {
+    frame_.rows = model.rows();
+    frame_.cells.assign(static_cast<size_t>(model.rows()) * kTextColumns, ShownCell{});
+    frame_generation_ = model.layoutGeneration();
+  }
+  if (everything || model.anyDirty()) {
+    if (model.characterMode()) {
+      TakeTextCells(model, everything, frame_);
+    } else {
+      TakePixelsAsCells(model, everything, frame_);
     }
+  }
+  frame_.cursor_row = model.cursorRow();
+  frame_.cursor_column = model.cursorColumn();
+  frame_.cursor_visible = model.cursorVisible();
+  model.clearDirty();
+}
+
+// Presenting takes the model's changes into the frame; the frame goes to the
+// terminal when the program next waits or looks for a key. So every element
+// drawn before a wait (a page of help, the steps of an effect without a
+// delay between them) reaches the terminal in one write, and drawings that
+// pause between their elements still appear step by step.
+void TerminalBackend::present(DisplayModel& model) {
+  takeFrame(model);
+  frame_due_ = true;
+}
+
+void TerminalBackend::sendDueFrame() {
+  if (!frame_due_) return;
+  frame_due_ = false;
+  show();
+}
+
+// Which model row the terminal's first row shows. A 25-row screen in a
+// 24-row terminal shows rows 1-24, or rows 2-25 while row 25 is needed: the
+// cursor is there (visible, or after text written there), or row 25 holds
+// something and row 1 nothing.
+int TerminalBackend::viewTop() const {
+  if (frame_.rows != kStandardRows || terminal_rows_ != kStandardRows - 1) return 0;
+  const bool bottom_used = !frame_.rowBlank(kStandardRows);
+  if (frame_.cursor_row == kStandardRows && (frame_.cursor_visible || bottom_used)) return 1;
+  return bottom_used && frame_.rowBlank(1) ? 1 : 0;
+}
+
+bool TerminalBackend::viewHidesContent(int top) const {
+  if (terminal_columns_ < kTextColumns) return true;
+  if (frame_.rows == kStandardRows && terminal_rows_ == kStandardRows - 1) return false;
+  for (int row = 1; row <= frame_.rows; ++row) {
+    const bool in_view = row > top && row <= top + terminal_rows_;
+    if (!in_view && !frame_.rowBlank(row)) return true;
   }
   return false;
 }
 
+TerminalPicture TerminalBackend::viewPicture(int top) const {
+  TerminalPicture picture;
+  picture.rows = terminal_rows_;
+  picture.columns = terminal_columns_;
+  picture.cells.assign(static_cast<size_t>(terminal_rows_) * terminal_columns_, kErasedCell);
+  for (int row = 0; row < terminal_rows_ && top + row < frame_.rows; ++row) {
+    for (int column = 0; column < std::min(terminal_columns_, kTextColumns); ++column) {
+      picture.cells[row * terminal_columns_ + column] = frame_.at(top + row + 1, column + 1);
+    }
+  }
+  picture.cursor_row = frame_.cursor_row - 1 - top;
+  picture.cursor_column = frame_.cursor_column - 1;
+  picture.cursor_visible = frame_.cursor_visible && picture.cursor_row >= 0 &&
+                           picture.cursor_row < terminal_rows_ &&
+                           picture.cursor_column < terminal_columns_;
+  return picture;
+}
+
+// The request for a larger window, centred, in the terminal's own colours.
+TerminalPicture TerminalBackend::requestPicture() const {
+  TerminalPicture picture;
+  picture.rows = terminal_rows_;
+  picture.columns = terminal_columns_;
+  picture.cells.assign(static_cast<size_t>(terminal_rows_) * terminal_columns_, kErasedCell);
+  std::vector<std::string> lines = {
+      "Please enlarge the terminal to 80 x " + std::to_string(frame_.rows),
+      "(Ctrl+C leaves the program)"};
+  if (frame_.rows > kStandardRows) {
+    lines.push_back("Started with --display 2 it shows the 25-row menu.");
+  }
+  const int first_row = std::max(0, (terminal_rows_ - static_cast<int>(lines.size())) / 2);
+  for (size_t k = 0; k < lines.size() && first_row + static_cast<int>(k) < terminal_rows_; ++k) {
+    const std::string& line = lines[k];
+    const int left = std::max(0, (terminal_columns_ - static_cast<int>(line.size())) / 2);
+    for (size_t at = 0; at < line.size() && left + static_cast<int>(at) < terminal_columns_; ++at) {
+      picture.cells[(first_row + k) * terminal_columns_ + left + at] =
+          ShownCell{.ch = static_cast<uint8_t>(line[at]), .foreground = 7, .background = 0};
+    }
+  }
+  return picture;
+}
+
+void TerminalBackend::show() {
+  if (asking_for_room_) return;  // its own loop shows the request
+  if (viewHidesContent(viewTop())) askForLargerTerminal();
+  send(writer_.update(viewPicture(viewTop())));
+}
+
 // Shows a request for a larger window until the user makes it large enough;
 // keys typed meanwhile are kept for the program.
-void TerminalBackend::askForLargerTerminal(const DisplayModel& model) {
+void TerminalBackend::askForLargerTerminal() {
   asking_for_room_ = true;
-  while (hidesContent(model)) {
-    erase();
-    const std::string request =
-        "Please enlarge the terminal to 80 x " + std::to_string(model.rows());
-    mvaddstr(LINES / 2, std::max(0, (COLS - static_cast<int>(request.size())) / 2),
-             request.c_str());
-    refresh();
-    readKey(-1);
+  while (viewHidesContent(viewTop())) {
+    send(writer_.update(requestPicture()));
+    readInput(-1);
   }
   asking_for_room_ = false;
-  erase();
-  redraw_all_ = true;
 }
 
-void TerminalBackend::present(DisplayModel& model) {
-  last_model_ = &model;
-  if (hidesContent(model)) askForLargerTerminal(model);
-  const size_t cell_count = static_cast<size_t>(model.rows()) * kTextColumns;
-  if (model.layoutGeneration() != shown_generation_ || shown_.size() != cell_count) {
-    if (model.rows() < shown_rows_) {
-      move(model.rows(), 0);
-      clrtobot();
-    }
-    shown_generation_ = model.layoutGeneration();
-    redraw_all_ = true;
-  }
-  if (redraw_all_) shown_.assign(cell_count, ShownCell{.ch = 0, .foreground = 255});
-  if (redraw_all_ || model.anyDirty()) {
-    const int visible_rows = std::min(model.rows(), LINES);
-    for (int row = 1; row <= visible_rows; ++row) {
-      for (int column = 1; column <= kTextColumns; ++column) {
-        if (!redraw_all_ && !model.dirty(row, column)) continue;
-        const ShownCell cell = ShownCellAt(model, row, column);
-        ShownCell& before = shown_[(row - 1) * kTextColumns + (column - 1)];
-        if (cell == before) continue;
-        before = cell;
-        drawCell(row, column, cell);
-      }
+void TerminalBackend::send(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written > 0) {
+      done += static_cast<size_t>(written);
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd output{.fd = STDOUT_FILENO, .events = POLLOUT, .revents = 0};
+      poll(&output, 1, 1000);
+    } else if (written < 0 && errno != EINTR) {
+      lose(std::strerror(errno));
     }
   }
-  shown_rows_ = model.rows();
-  redraw_all_ = false;
-  model.clearDirty();
-  const bool cursor_shown = model.cursorVisible() && model.cursorRow() <= LINES;
-  if (cursor_shown != (cursor_state_ == 1)) {
-    curs_set(cursor_shown ? 1 : 0);
-    cursor_state_ = cursor_shown ? 1 : 0;
-  }
-  if (cursor_shown) move(model.cursorRow() - 1, model.cursorColumn() - 1);
-  refresh();
 }
 
-void TerminalBackend::readKey(int timeout_ms) {
-  timeout(timeout_ms);
-  wint_t key = 0;
-  const int status = get_wch(&key);
-  if (status == ERR) return;
-  if (status == KEY_CODE_YES && key == KEY_RESIZE) {
-    // A new size redraws everything at once; while the enlarge request is up,
-    // its own loop looks at the new size.
-    redraw_all_ = true;
-    if (last_model_ != nullptr && !asking_for_room_) {
-      erase();
-      present(*last_model_);
-    }
+void TerminalBackend::lose(const std::string& why) {
+  lost_ = true;
+  AbandonTerminal();
+  throw TerminalLost{why};
+}
+
+void TerminalBackend::takeKeys(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) keys_.push_back(key);
+}
+
+void TerminalBackend::readBytes() {
+  char bytes[256];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count > 0) {
+    takeKeys(decoder_.feed(std::string_view(bytes, static_cast<size_t>(count))));
+    last_byte_s_ = MonotonicSeconds();
     return;
   }
-  std::string pc_key = KeyFromCurses(status, key);
-  if (!pc_key.empty()) keys_.push_back(std::move(pc_key));
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  lose(count == 0 ? "end of input" : std::strerror(errno));
+}
+
+void TerminalBackend::handleSignals() {
+  const TerminalEvents events = TakeTerminalEvents();
+  if (!events.resized && !events.resumed) return;
+  // A new size or a return from a stop redraws everything from the frame.
+  readSize();
+  writer_.forget();
+  show();
+}
+
+// Waits up to `timeout_ms` (-1: no limit) for bytes from the terminal or a
+// signal's event and takes what came. Held bytes of an unfinished sequence
+// are decided once they have waited a pause.
+void TerminalBackend::readInput(int timeout_ms) {
+  if (decoder_.holding()) {
+    const double waited_ms = (MonotonicSeconds() - last_byte_s_) * 1000.0;
+    const int left_ms = std::max(0, static_cast<int>(std::ceil(kKeySequencePauseMs - waited_ms)));
+    timeout_ms = timeout_ms < 0 ? left_ms : std::min(timeout_ms, left_ms);
+  }
+  pollfd ready[2] = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
+                     {.fd = signal_fd_, .events = POLLIN, .revents = 0}};
+  const int count = poll(ready, signal_fd_ >= 0 ? 2 : 1, timeout_ms);
+  if (count < 0 && errno != EINTR) lose(std::strerror(errno));
+  // A signal's event shows on its descriptor (and may have cut the wait short).
+  if (count < 0 || (count > 0 && ready[1].revents != 0)) handleSignals();
+  if (count > 0 && (ready[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    readBytes();
+  } else if (decoder_.holding() &&
+             (MonotonicSeconds() - last_byte_s_) * 1000.0 >= kKeySequencePauseMs) {
+    takeKeys(decoder_.flush());
+  }
 }
 
 bool TerminalBackend::waitForKey(double deadline_s) {
+  sendDueFrame();
   for (;;) {
     if (!keys_.empty()) return true;
-    const double now = monotonicSeconds();
+    const double now = MonotonicSeconds();
     if (now >= deadline_s) return false;
     int timeout_ms = -1;
     if (deadline_s != kForever) {
       timeout_ms = static_cast<int>(std::min(std::ceil((deadline_s - now) * 1000.0), 3600000.0));
       timeout_ms = std::max(timeout_ms, 1);
     }
-    readKey(timeout_ms);
+    readInput(timeout_ms);
   }
 }
 
 std::string TerminalBackend::takeKey() {
-  if (keys_.empty()) readKey(0);
+  sendDueFrame();
+  if (keys_.empty()) readInput(0);
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
   keys_.pop_front();
@@ -285,15 +380,10 @@ std::string TerminalBackend::takeKey() {
 }
 
 void TerminalBackend::sleepUntil(double deadline_s) {
-  for (double now = monotonicSeconds(); now < deadline_s; now = monotonicSeconds()) {
-    readKey(std::max(1, static_cast<int>(std::ceil((deadline_s - now) * 1000.0))));
+  sendDueFrame();
+  for (double now = MonotonicSeconds(); now < deadline_s; now = MonotonicSeconds()) {
+    readInput(std::max(1, static_cast<int>(std::ceil((deadline_s - now) * 1000.0))));
   }
-}
-
-double TerminalBackend::monotonicSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
 LocalTime TerminalBackend::localTime() {
@@ -310,20 +400,55 @@ LocalTime TerminalBackend::localTime() {
                    .hundredths = static_cast<int>(now.tv_nsec / 10000000)};
 }
 
+// Whether standard error still leads somewhere once the terminal is gone:
+// not when it is that same terminal.
+bool StandardErrorOutlivesTerminal() {
+  struct stat error_file {};
+  struct stat input_file {};
+  if (fstat(STDERR_FILENO, &error_file) != 0) return false;
+  if (!isatty(STDERR_FILENO)) return true;
+  return fstat(STDIN_FILENO, &input_file) == 0 && error_file.st_rdev != input_file.st_rdev;
+}
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int RunInTerminal(const std::function<int(Backend&)>& program) {
   if (!isatty(STDIN_FILENO)) {
-    std::fprintf(stderr,
-                 "arcwinder: standard input is not a terminal; start it from a terminal.\n");
-    return 2;
+    return Refuse("arcwinder: standard input is not a terminal; start it from a terminal.");
+  }
+  if (!isatty(STDOUT_FILENO)) {
+    return Refuse(
+        "arcwinder: standard output is not a terminal; start it from a terminal, without "
+        "redirecting its output.");
   }
   // The user's locale decides the terminal's character set; numbers are read
   // and printed the program's own way, with a point, whatever it says.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  TerminalBackend backend;
-  return program(backend);
+  const auto described = DescribeTerminal(STDOUT_FILENO);
+  if (const auto* refusal = std::get_if<TerminalRefusal>(&described)) {
+    return Refuse(refusal->message);
+  }
+  const auto& terminal = std::get<TerminalDescription>(described);
+  const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!TakeTerminalSettings(STDIN_FILENO)) {
+    return Refuse("arcwinder: the terminal's settings cannot be changed.");
+  }
+  try {
+    TerminalBackend backend(terminal, unicode);
+    return program(backend);
+  } catch (const TerminalLost& lost) {
+    if (StandardErrorOutlivesTerminal()) {
+      std::fprintf(stderr, "arcwinder: the terminal was lost (%s); the program ends.\n",
+                   lost.why.c_str());
+    }
+    return 1;
+  }
 }
 
 }  // namespace arcwinder

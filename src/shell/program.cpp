@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <new>
+
+#include "console/failure.h"
 #include "pictures/pen_canvas.h"
 #include "screens/show_library_screen.h"
 #include "shell/error_screen.h"
@@ -20,6 +23,12 @@ RunEnd RunSession(Console& console, const StartOptions& options) {
   } catch (const Failure& failure) {
     ErrorScreen(console, failure);
     return RunEnd{.exit_status = 1, .failure = failure};
+  } catch (const std::bad_alloc&) {
+    // Running out of memory is a failure like the others; the screen that
+    // failed has been unwound, so the error screen has room again.
+    const Failure out_of_memory(failure::kOutOfMemory);
+    ErrorScreen(console, out_of_memory);
+    return RunEnd{.exit_status = 1, .failure = out_of_memory};
   }
   return RunEnd{};
 }

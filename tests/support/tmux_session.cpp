@@ -114,10 +114,19 @@ int TmuxSession::programPid() {
       run("pgrep -P " + std::to_string(std::atoi(shell_pid.c_str())) + " -x arcwinder").c_str());
 }
 
+int TmuxSession::cursorRow() {
+  return std::atoi(run("tmux -L " + name_ + " display-message -p -t " + name_ + " '#{cursor_y}'")
+                       .c_str()) +
+         1;
+}
+
+std::string TmuxSession::modes() {
+  return run("tmux -L " + name_ + " display-message -p -t " + name_ +
+             " '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag} #{keypad_flag}'");
+}
+
 bool TmuxSession::terminalRestored() {
-  const std::string state = run("tmux -L " + name_ + " display-message -p -t " + name_ +
-                                " '#{alternate_on} #{cursor_flag}'");
-  return state.rfind("0 1", 0) == 0;
+  return modes().rfind("0 1 0 0", 0) == 0;
 }
 
 }  // namespace arcwinder::testing

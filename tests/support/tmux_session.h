@@ -25,6 +25,9 @@ class TmuxSession {
 
   // The visible screen, one line per row.
   std::string screen();
+  // tmux's view of the terminal's modes, for messages: alternate screen,
+  // cursor shown, cursor-key mode, keypad mode.
+  std::string modes();
   // Polls the screen until it contains `text`; false after the timeout.
   bool waitFor(const std::string& text, double timeout_s = 15);
   // Waits for the program to end; false after the timeout.
@@ -32,8 +35,11 @@ class TmuxSession {
   // The program's exit status, once it has ended.
   int exitStatus();
   // After the program ended: the terminal is back on its normal screen with
-  // the cursor shown.
+  // the cursor shown and the cursor keys and keypad in their normal modes.
   bool terminalRestored();
+
+  // The cursor's row on the terminal, from 1.
+  int cursorRow();
 
   // Waits until the program has taken over the terminal (alternate screen on).
   bool waitForFullScreen(double timeout_s = 15);

@@ -1,57 +1,65 @@
 #include "platform/web/browser_keys.h"
 
-#include <curses.h>
 #include <gtest/gtest.h>
 
-#include "platform/terminal_keys.h"
+#include <string>
+#include <vector>
+
+#include "platform/key_decoder.h"
 
 namespace arcwinder {
 namespace {
 
-// A key as the browser names it beside the same key as ncurses reads it.
+// A key as the browser names it beside the bytes a terminal sends for it.
 struct SameKey {
   const char* browser_name;
-  int curses_status;
-  unsigned curses_key;
+  std::string terminal_bytes;
 };
+
+// The key the terminal back end makes of a key's bytes ("" for none).
+std::string TerminalKey(const std::string& bytes) {
+  KeyDecoder decoder;
+  std::vector<std::string> keys = decoder.feed(bytes);
+  for (std::string& key : decoder.flush()) keys.push_back(std::move(key));
+  return keys.empty() ? std::string() : keys.front();
+}
 
 // Every key the program reads gives the web page the same key string as the
 // terminal: the control keys, cursor and function keys, and characters.
 TEST(KeyFromBrowser, GivesTheTerminalsKeyForEveryKeyTheProgramReads) {
   const SameKey keys[] = {
-      {"Enter", OK, '\r'},
-      {"Backspace", OK, 127},
-      {"Escape", OK, 27},
-      {"Tab", OK, '\t'},
-      {"ArrowUp", KEY_CODE_YES, KEY_UP},
-      {"ArrowDown", KEY_CODE_YES, KEY_DOWN},
-      {"ArrowLeft", KEY_CODE_YES, KEY_LEFT},
-      {"ArrowRight", KEY_CODE_YES, KEY_RIGHT},
-      {"Home", KEY_CODE_YES, KEY_HOME},
-      {"End", KEY_CODE_YES, KEY_END},
-      {"PageUp", KEY_CODE_YES, KEY_PPAGE},
-      {"PageDown", KEY_CODE_YES, KEY_NPAGE},
-      {"Insert", KEY_CODE_YES, KEY_IC},
-      {"Delete", KEY_CODE_YES, KEY_DC},
-      {"F1", KEY_CODE_YES, static_cast<unsigned>(KEY_F(1))},
-      {"F5", KEY_CODE_YES, static_cast<unsigned>(KEY_F(5))},
-      {"F10", KEY_CODE_YES, static_cast<unsigned>(KEY_F(10))},
-      {"F12", KEY_CODE_YES, static_cast<unsigned>(KEY_F(12))},
-      {" ", OK, ' '},
-      {"0", OK, '0'},
-      {"9", OK, '9'},
-      {".", OK, '.'},
-      {"-", OK, '-'},
-      {"E", OK, 'E'},
-      {"h", OK, 'h'},
-      {"y", OK, 'y'},
-      {"n", OK, 'n'},
-      {"\xC2\xB5", OK, 0x00B5},      // the micro sign
-      {"\xE4\xB8\xAD", OK, 0x4E2D},  // no code page 437 character
+      {"Enter", "\r"},
+      {"Backspace", "\x7f"},
+      {"Escape", "\x1b"},
+      {"Tab", "\t"},
+      {"ArrowUp", "\x1b[A"},
+      {"ArrowDown", "\x1b[B"},
+      {"ArrowLeft", "\x1b[D"},
+      {"ArrowRight", "\x1b[C"},
+      {"Home", "\x1b[H"},
+      {"End", "\x1b[F"},
+      {"PageUp", "\x1b[5~"},
+      {"PageDown", "\x1b[6~"},
+      {"Insert", "\x1b[2~"},
+      {"Delete", "\x1b[3~"},
+      {"F1", "\x1bOP"},
+      {"F5", "\x1b[15~"},
+      {"F10", "\x1b[21~"},
+      {"F12", "\x1b[24~"},
+      {" ", " "},
+      {"0", "0"},
+      {"9", "9"},
+      {".", "."},
+      {"-", "-"},
+      {"E", "E"},
+      {"h", "h"},
+      {"y", "y"},
+      {"n", "n"},
+      {"\xC2\xB5", "\xC2\xB5"},          // the micro sign
+      {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},  // no code page 437 character
   };
   for (const SameKey& key : keys) {
-    EXPECT_EQ(KeyFromBrowser(key.browser_name, false),
-              KeyFromCurses(key.curses_status, key.curses_key))
+    EXPECT_EQ(KeyFromBrowser(key.browser_name, false), TerminalKey(key.terminal_bytes))
         << key.browser_name;
   }
 }

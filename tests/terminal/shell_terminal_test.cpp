@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/tmux_session.h"
 
@@ -93,6 +95,55 @@ TEST(ShellInTerminal, WithoutTheSettingFileTheErrorScreenEndsTheProgram) {
   ASSERT_TRUE(session.waitForExit(10)) << session.screen();
   EXPECT_EQ(session.exitStatus(), 1) << "a failure does not end as a success";
   EXPECT_TRUE(session.terminalRestored());
+}
+
+// The terminal's rows as lines.
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+// An 80 x 24 terminal runs the 25-row screens: while the cursor is on row 25
+// the view is shifted one row so the prompt there can be read, and it shifts
+// back when the cursor leaves it. Ten answers of two items at the wire
+// table's prompt ("Redo from start" each time) scroll the prompt to row 25.
+TEST(ShellInTerminal, TwentyFourRowsShowThePromptOnRowTwentyFive) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ProgramFolder folder;
+  folder.copyRunDirectory();
+  folder.write("KSCRSET.CHR", "2\r\n");
+  TmuxSession session("./arcwinder", folder.path(), 80, 24);
+  ASSERT_TRUE(session.waitFor("A R C W I N D E R")) << session.screen();
+  session.type(" ");
+  ASSERT_TRUE(session.waitFor(kMenuPrompt, 20)) << session.screen();
+  EXPECT_EQ(session.screen().find("Please enlarge"), std::string::npos) << session.screen();
+
+  session.type("15");
+  session.press("Enter");
+  const std::string wire_prompt = "Please enter the Wire Guage (A.W.G.)?";
+  ASSERT_TRUE(session.waitFor(wire_prompt)) << session.screen();
+  for (int redo = 0; redo < 10; ++redo) {
+    session.type("4,5");
+    session.press("Enter");
+  }
+  session.type("12");
+  ASSERT_TRUE(session.waitFor(wire_prompt + " 12")) << session.screen();
+  std::vector<std::string> rows = Rows(session.screen());
+  ASSERT_EQ(rows.size(), 24u) << session.screen();
+  EXPECT_NE(rows[23].find(wire_prompt + " 12"), std::string::npos) << session.screen();
+  EXPECT_EQ(session.cursorRow(), 24);
+
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Press any key to return to the Main Menu")) << session.screen();
+  // Back to rows 1-24: the table's headings are on their own rows again
+  // (row 10 of the screen moved to row 9 when the prompt scrolled it).
+  rows = Rows(session.screen());
+  ASSERT_EQ(rows.size(), 24u) << session.screen();
+  EXPECT_NE(rows[9].find("Wire Guage"), std::string::npos) << session.screen();
+  EXPECT_NE(rows[22].find("Press any key to return to the Main Menu"), std::string::npos)
+      << session.screen();
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "platform/terminal_description.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/terminfo.h"
+
+namespace arcwinder {
+namespace {
+
+std::string StringCapability(const char* name) {
+  return TerminfoString(name);
+}
+
+int NumberCapability(const char* name, int otherwise) {
+  const int value = TerminfoNumber(name, otherwise);
+  return value > 0 ? value : otherwise;
+}
+
+bool FlagCapability(const char* name) {
+  return TerminfoFlag(name);
+}
+
+std::string Scan(int code) {
+  return std::string{'\0', static_cast<char>(code)};
+}
+
+// Keys whose strings the description knows, and the keys they are.
+std::vector<KeySequence> KeysOf() {
+  const std::array<std::pair<const char*, std::string>, 21> named = {{
+      {"kcuu1", Scan(72)}, {"kcud1", Scan(80)}, {"kcub1", Scan(75)}, {"kcuf1", Scan(77)},
+      {"khome", Scan(71)}, {"kend", Scan(79)},  {"kpp", Scan(73)},   {"knp", Scan(81)},
+      {"kich1", Scan(82)}, {"kdch1", Scan(83)}, {"kf1", Scan(59)},   {"kf2", Scan(60)},
+      {"kf3", Scan(61)},   {"kf4", Scan(62)},   {"kf5", Scan(63)},   {"kf6", Scan(64)},
+      {"kf7", Scan(65)},   {"kf8", Scan(66)},   {"kf9", Scan(67)},   {"kf10", Scan(68)},
+      {"kent", "\r"},
+  }};
+  std::vector<KeySequence> keys;
+  for (const auto& [name, key] : named) {
+    std::string bytes = StringCapability(name);
+    if (!bytes.empty()) keys.push_back({std::move(bytes), key});
+  }
+  return keys;
+}
+
+TerminalDescription ReadDescription(const std::string& name) {
+  TerminalDescription terminal;
+  terminal.name = name;
+  terminal.enter_full_screen = StringCapability("smcup");
+  terminal.leave_full_screen = StringCapability("rmcup");
+  terminal.keypad_on = StringCapability("smkx");
+  terminal.keypad_off = StringCapability("rmkx");
+  terminal.cursor_hidden = StringCapability("civis");
+  terminal.cursor_shown = StringCapability("cnorm");
+  terminal.clear_screen = StringCapability("clear");
+  terminal.clear_to_line_end = StringCapability("el");
+  terminal.erase_characters = StringCapability("ech");
+  terminal.attributes_off = StringCapability("sgr0");
+  terminal.bold = StringCapability("bold");
+  terminal.blink = StringCapability("blink");
+  terminal.reverse = StringCapability("rev");
+  terminal.bell = StringCapability("bel");
+  terminal.cursor_address = StringCapability("cup");
+  terminal.column_address = StringCapability("hpa");
+  terminal.row_address = StringCapability("vpa");
+  terminal.cursor_right_by = StringCapability("cuf");
+  terminal.cursor_right = StringCapability("cuf1");
+  terminal.cursor_left = StringCapability("cub1");
+  terminal.cursor_down = StringCapability("cud1");
+  terminal.carriage_return = StringCapability("cr");
+  terminal.foreground = StringCapability("setaf");
+  terminal.background = StringCapability("setab");
+  terminal.colours = NumberCapability("colors", 0);
+  if (terminal.foreground.empty() || terminal.background.empty()) terminal.colours = 0;
+  terminal.rows = NumberCapability("lines", 24);
+  terminal.columns = NumberCapability("cols", 80);
+  terminal.auto_margins = FlagCapability("am");
+  terminal.eat_newline_glitch = FlagCapability("xenl");
+  terminal.back_colour_erase = FlagCapability("bce");
+  terminal.keys = KeysOf();
+  return terminal;
+}
+
+}  // namespace
+
+std::variant<TerminalDescription, TerminalRefusal> DescribeTerminal(int fd) {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    return TerminalRefusal{
+        "arcwinder: TERM is not set; set it to the type of your terminal (e.g. xterm-256color)."};
+  }
+  const std::string name = term;
+  if (!LoadTerminfo(name, fd)) {
+    return TerminalRefusal{"arcwinder: no description of the terminal type '" + name +
+                           "' is installed; set TERM to the type of your terminal."};
+  }
+  TerminalDescription terminal = ReadDescription(name);
+  const bool hardcopy = FlagCapability("hc") || FlagCapability("gn");
+  if (terminal.cursor_address.empty() || hardcopy) {
+    return TerminalRefusal{"arcwinder: the terminal '" + name +
+                           "' cannot move the cursor (no cursor addressing, terminfo 'cup'); "
+                           "the program needs a full-screen terminal."};
+  }
+  return terminal;
+}
+
+}  // namespace arcwinder

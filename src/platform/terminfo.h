@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace arcwinder {
+
+// The terminfo database, behind names that do not collide with its macros.
+
+// Loads the description of terminal type `name` for output on `fd`; false
+// when there is none. Never prints.
+bool LoadTerminfo(const std::string& name, int fd);
+
+// A capability of the loaded description: "" / `otherwise` / false when the
+// terminal lacks it.
+std::string TerminfoString(const char* capability);
+int TerminfoNumber(const char* capability, int otherwise);
+bool TerminfoFlag(const char* capability);
+
+// A parameterised capability filled in with its parameters ("" for an empty
+// format).
+std::string TerminfoFormat(const std::string& format, int first, int second = 0);
+
+}  // namespace arcwinder

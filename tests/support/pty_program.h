@@ -1,0 +1,69 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arcwinder::testing {
+
+// The real program on a pseudo-terminal of its own, read byte for byte: for
+// tests of what the terminal back end sends (bytes, order, write calls) and
+// of losing the terminal. The program runs in a new session without a
+// controlling terminal, so closing the terminal sends it no SIGHUP; standard
+// error goes to a pipe of its own.
+class PtyProgram {
+ public:
+  struct Options {
+    std::string directory;
+    // NAME=value sets a variable, NAME alone removes it.
+    std::vector<std::string> environment = {"TERM=xterm-256color", "LC_ALL=C.UTF-8"};
+    int rows = 25;
+    int columns = 80;
+    // When not empty, standard output goes to this file instead.
+    std::string output_file;
+  };
+
+  PtyProgram(const std::string& program, const Options& options);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  // Writes bytes to the program as typed keys.
+  void type(const std::string& bytes);
+  // Reads until the program's output contains `text`; false after the timeout.
+  bool waitForOutput(const std::string& text, double timeout_s = 15);
+  // Reads until nothing has come for `quiet_s` (or `timeout_s` passed); the
+  // bytes that came meanwhile.
+  std::string readUntilQuiet(double quiet_s, double timeout_s = 15);
+  // Waits up to `timeout_s` for the next bytes, then reads until nothing has
+  // come for `quiet_s`: one burst of output ("" when none came).
+  std::string readBurst(double quiet_s = 0.15, double timeout_s = 3);
+  // Everything the program wrote to the terminal so far.
+  const std::string& output() const { return output_; }
+
+  // Closes the terminal under the program.
+  void closeTerminal();
+  // Waits for the program to end; its wait status, or nothing after the
+  // timeout.
+  std::optional<int> waitForExit(double timeout_s = 15);
+  // Processor time the ended program used, user and system.
+  double cpuSeconds() const { return cpu_seconds_; }
+  // What the program wrote to standard error (once it has ended).
+  std::string standardError();
+  // How many write calls the running program has made (from /proc).
+  long writeCalls() const;
+
+ private:
+  bool readSome(int timeout_ms);
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  int error_pipe_ = -1;
+  std::string output_;
+  double cpu_seconds_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace arcwinder::testing

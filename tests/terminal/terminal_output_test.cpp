@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/pty_program.h"
+
+namespace arcwinder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PtyProgram;
+
+const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
+const std::string kMenuPrompt = "Please enter the number of your selection";
+// xterm-256color's strings for the alternate screen and the cursor.
+const std::string kFullScreen = "\x1b[?1049h";
+const std::string kCursorHidden = "\x1b[?25l";
+const std::string kCursorShown = "\x1b[?25h";
+
+// A copy of the run directory with a display setting of its own.
+class RunFolder {
+ public:
+  explicit RunFolder(const std::string& setting) {
+    std::string name = (fs::temp_directory_path() / "arcwinder-output-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = name;
+    fs::copy(ARCWINDER_RUN_DIR, path_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(path_ / "KSCRSET.CHR", std::ios::binary) << setting << "\r\n";
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+PtyProgram::Options In(const RunFolder& folder, int rows = 25) {
+  PtyProgram::Options options;
+  options.directory = folder.path();
+  options.rows = rows;
+  return options;
+}
+
+// Waits until the menu shows its clock: the time of day printed whole, which
+// happens once the menu is drawn and waits for a selection.
+bool WaitForMenuClock(PtyProgram& program) {
+  const std::regex time_of_day("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+  for (int burst = 0; burst < 40; ++burst) {
+    if (std::regex_search(program.output(), time_of_day)) return true;
+    program.readBurst(0.05, 1);
+  }
+  return false;
+}
+
+int LineCount(const std::string& text) {
+  int lines = 0;
+  for (const char ch : text) lines += ch == '\n';
+  return lines;
+}
+
+// Started without a controlling terminal, the program gets no SIGHUP when its
+// terminal closes: it must notice the end of input itself, end at once with
+// status 1 and say why on standard error, without spinning.
+TEST(TerminalLoss, EndsTheProgramAtOnceWithStatusOne) {
+  RunFolder folder("2");
+  PtyProgram program(kProgram, In(folder));
+  ASSERT_TRUE(program.waitForOutput("A R C W I N D E R")) << program.output();
+  program.closeTerminal();
+  const std::optional<int> status = program.waitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "still running after the terminal closed";
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 1);
+  EXPECT_LT(program.cpuSeconds(), 0.5) << "spins";
+  const std::string said = program.standardError();
+  EXPECT_NE(said.find("arcwinder: the terminal was lost"), std::string::npos) << said;
+  EXPECT_EQ(LineCount(said), 1) << said;
+}
+
+TEST(TerminalLoss, AtTheMenuToo) {
+  RunFolder folder("2");
+  PtyProgram program(kProgram, In(folder));
+  ASSERT_TRUE(program.waitForOutput(kFullScreen)) << program.output();
+  program.type(" ");
+  ASSERT_TRUE(program.waitForOutput(kMenuPrompt, 20)) << program.output();
+  program.closeTerminal();
+  const std::optional<int> status = program.waitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "still running after the terminal closed";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_LT(program.cpuSeconds(), 0.5) << "spins";
+}
+
+// The cursor is hidden from start-up on: in the graphics presentation it
+// never shows during the opening notice and the title picture.
+TEST(TerminalOutput, TheCursorIsHiddenFromStartUp) {
+  RunFolder folder("2");
+  PtyProgram program(kProgram, In(folder));
+  ASSERT_TRUE(program.waitForOutput("A R C W I N D E R")) << program.output();
+  const std::string& output = program.output();
+  const size_t hidden = output.find(kCursorHidden);
+  ASSERT_NE(hidden, std::string::npos) << output;
+  EXPECT_LT(hidden, output.find("A R C")) << "hidden before anything is shown";
+  program.type(" ");
+  ASSERT_TRUE(program.waitForOutput(kMenuPrompt, 20)) << program.output();
+  EXPECT_EQ(program.output().find(kCursorShown), std::string::npos)
+      << "the cursor was shown before the menu";
+}
+
+struct TickCase {
+  const char* name;
+  const char* setting;
+  int rows;
+  const char* term;
+};
+
+class ClockTickTest : public ::testing::TestWithParam<TickCase> {};
+
+// Once the menu is up, each second of its clock sends only the changed
+// digits, a cursor move there and back, and no colour change when the
+// colours are as last sent.
+TEST_P(ClockTickTest, AClockTickIsAtMostThirtyBytes) {
+  RunFolder folder(GetParam().setting);
+  PtyProgram::Options options = In(folder, GetParam().rows);
+  options.environment = {std::string("TERM=") + GetParam().term, "LC_ALL=C.UTF-8"};
+  PtyProgram program(kProgram, options);
+  ASSERT_TRUE(program.waitForOutput("\x1b[")) << program.output();
+  program.type(" ");  // cuts the opening pauses short
+  ASSERT_TRUE(WaitForMenuClock(program)) << program.output();
+  for (int tick = 0; tick < 3; ++tick) {
+    const std::string burst = program.readBurst();
+    ASSERT_FALSE(burst.empty()) << "no tick " << tick;
+    EXPECT_LE(burst.size(), 30u) << "tick " << tick << ": " << ::testing::PrintToString(burst);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, ClockTickTest,
+                         ::testing::Values(TickCase{"TextMenuXterm", "9", 43, "xterm-256color"},
+                                           TickCase{"TextMenuScreen", "9", 43, "screen"},
+                                           TickCase{"GraphicsMenuXterm", "2", 25, "xterm-256color"},
+                                           TickCase{"GraphicsMenuScreen", "2", 25, "screen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A page of help is drawn element by element but reaches the terminal in
+// one write.
+TEST(TerminalOutput, AHelpPageReachesTheTerminalInOneWrite) {
+  RunFolder folder("9");
+  PtyProgram program(kProgram, In(folder, 43));
+  ASSERT_TRUE(program.waitForOutput(kFullScreen)) << program.output();
+  program.type(" ");
+  ASSERT_TRUE(WaitForMenuClock(program)) << program.output();
+  // Right after a tick, so the next one is almost a second away.
+  ASSERT_FALSE(program.readBurst().empty());
+  program.type("H");
+  ASSERT_FALSE(program.readBurst(0.05).empty());
+  const long before = program.writeCalls();
+  if (before < 0) GTEST_SKIP() << "no write counts in /proc";
+  program.type("\r");
+  ASSERT_TRUE(program.waitForOutput("Press any key to go to Next Page")) << program.output();
+  program.readUntilQuiet(0.05);
+  EXPECT_EQ(program.writeCalls() - before, 1);
+  EXPECT_NE(program.output().find("Global Help Menu"), std::string::npos);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> environment;
+  bool output_to_file;
+  const char* said;
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+// A terminal the program cannot run on: one line of its own on standard
+// error, status 2, and nothing sent to the terminal.
+TEST_P(RefusalTest, OneLineAndStatusTwo) {
+  RunFolder folder("9");
+  PtyProgram::Options options = In(folder);
+  options.environment = GetParam().environment;
+  if (GetParam().output_to_file) options.output_file = folder.path() + "/captured";
+  PtyProgram program(kProgram, options);
+  const std::optional<int> status = program.waitForExit(10);
+  ASSERT_TRUE(status.has_value());
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 2);
+  const std::string said = program.standardError();
+  EXPECT_EQ(said.rfind("arcwinder: ", 0), 0u) << said;
+  EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+  EXPECT_EQ(LineCount(said), 1) << said;
+  EXPECT_EQ(program.output(), "");
+  if (GetParam().output_to_file) {
+    EXPECT_EQ(fs::file_size(folder.path() + "/captured"), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"Dumb", {"TERM=dumb"}, false, "cannot move the cursor"},
+        RefusalCase{"Unset", {"TERM"}, false, "TERM is not set"},
+        RefusalCase{"Unknown", {"TERM=no-such-terminal-type"}, false, "no description"},
+        RefusalCase{"OutputToAFile", {"TERM=xterm-256color"}, true, "standard output"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace arcwinder
