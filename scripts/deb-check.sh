@@ -29,9 +29,10 @@ for file in ./usr/bin/arcwinder ./usr/share/arcwinder/KSCRSET.CHR ./usr/share/ar
     || { echo "FAIL: the package lacks $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$package" Depends)
+# Computed from the binary by dpkg-shlibdeps: at least the C library, with a version.
 case "$depends" in
-  *libncursesw6*) ;;
-  *) echo "FAIL: the dependencies do not name the curses library: $depends" >&2; exit 1 ;;
+  *"libc6 (>="*) ;;
+  *) echo "FAIL: the dependencies were not computed from the binary: '$depends'" >&2; exit 1 ;;
 esac
 
 if command -v lintian >/dev/null; then
