@@ -1,29 +1,47 @@
 #!/usr/bin/env bash
-# Builds the screen-library fuzzer with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs it for a bounded time, about 30 seconds
-# (FUZZ_SECONDS). Exits non-zero when it finds a crash, a leak, an out-of-bounds
-# access, a huge allocation or a display changed by a screen that was not shown.
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for a bounded time, starting from
+# its seed corpus in tests/fuzz/corpus/<target>/; prints the inputs tried per
+# target. Exits non-zero when a target finds a crash, a hang, a leak, an
+# out-of-bounds access, a huge allocation or a broken rule of its own.
+#
+# Seconds per target: FUZZ_SECONDS (default 7; the screen library gets twice
+# that), or FUZZ_SECONDS_<target> for one target, e.g.
+#   FUZZ_SECONDS_pen_commands=60 scripts/fuzz.sh
+# FUZZ_TARGETS="lc_table wire_table" runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-30}"
-build=build/fuzz
+build="$PWD/build/fuzz"
+default_seconds="${FUZZ_SECONDS:-7}"
 
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" >/dev/null
 
-corpus="$build/corpus"
-mkdir -p "$corpus"
-# Seeds: a one-screen library (screen "S", a window of 2 x 3 cells filled by
-# one run), and the program's own library when a build has made one.
-printf '\0\0\0\0\0\0\0\x01\0\x1a\0\0\0\0\0\0\0\0\0\0\0\x0e\0\x08\0\x02\x19S\0\0\0\0\0\0\0\x01\x01\x02\x03\x07\x05A\x1e\x1a' \
-  >"$corpus/seed-one-screen"
-for library in build/*/run/ARCUS.QSL; do
-  if [ -f "$library" ]; then cp "$library" "$corpus/seed-arcus"; break; fi
+targets="${FUZZ_TARGETS:-screen_library prompt_number lc_table wire_table display_setting pen_commands key_decoder}"
+for target in $targets; do
+  seconds_variable="FUZZ_SECONDS_${target}"
+  seconds="${!seconds_variable:-$default_seconds}"
+  if [ "$target" = screen_library ] && [ -z "${!seconds_variable:-}" ]; then
+    seconds=$((default_seconds * 2))
+  fi
+  # The run's corpus grows in the build folder; the repository keeps the seeds.
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  cp tests/fuzz/corpus/"$target"/* "$corpus"/
+  if [ "$target" = screen_library ]; then
+    for library in build/*/run/ARCUS.QSL; do
+      if [ -f "$library" ]; then cp "$library" "$corpus/seed-arcus"; break; fi
+    done
+  fi
+  log="$build/$target.log"
+  "$build/${target}_fuzzer" "$corpus" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+    -rss_limit_mb=2048 -malloc_limit_mb=64 -artifact_prefix="$build/$target-" \
+    -print_final_stats=1 2>"$log" || {
+    tail -n 60 "$log"
+    echo "Fuzzing $target found a fault; the input is in $build/$target-*."
+    exit 1
+  }
+  tried="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  printf 'Fuzzing %-16s %3s s: %9s inputs tried, nothing found.\n' "$target" "$seconds" "$tried"
 done
-
-"$build/screen_library_fuzzer" "$corpus" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-  -rss_limit_mb=2048 -malloc_limit_mb=64 -artifact_prefix="$build/" -print_final_stats=1 \
-  2>"$build/fuzz.log" || { tail -n 60 "$build/fuzz.log"; exit 1; }
-grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units)" "$build/fuzz.log" | tail -n 2
-echo "Fuzzing the screen library for ${seconds} s found nothing."

@@ -1,5 +1,6 @@
 #include "reference/lc_product_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -92,9 +93,17 @@ struct Columns {
   int lc_product;
 };
 
+// A field text longer than the columns leave room for (a number written with
+// many digits) would move its column out of the row, which the console
+// refuses; the column stops at the row's first or last cell instead.
+int InsideRow(int column) {
+  return std::clamp(column, 1, kTextColumns);
+}
+
 Columns RowColumns(const LcTexts& texts) {
-  return Columns{14 - HalfLength(texts.wavelength), HalfLength(texts.kilocycles) + 30,
-                 63 - HalfLength(texts.lc_product)};
+  return Columns{InsideRow(14 - HalfLength(texts.wavelength)),
+                 InsideRow(HalfLength(texts.kilocycles) + 30),
+                 InsideRow(63 - HalfLength(texts.lc_product))};
 }
 
 void PrintRow(Console& console, int row, const Columns& columns, float wavelength_m, float hertz,
@@ -158,6 +167,19 @@ void ShowLookup(PenCanvas& canvas, int display_mode, const Lookup& lookup) {
   PrintRow(console, 15, columns, wavelength_m, hertz, lc_product);
 }
 
+// The typed frequency as the screen stores it; none for a number too large
+// to store (beyond single precision), which no table holds: a mistyped
+// value asks again, as one below 1 kilocycle does, instead of ending the
+// program.
+std::optional<float> TypedKilocycles(const std::string& answer) {
+  try {
+    return SingleValue(parseNumber(answer));
+  } catch (const Failure& failure) {
+    if (failure.error_number != failure::kOverflow) throw;
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void LcProductTableScreen(PenCanvas& canvas, int display_mode) {
@@ -169,11 +191,11 @@ void LcProductTableScreen(PenCanvas& canvas, int display_mode) {
     console.setCursor(2, 15);
     console.printLine("Value of Product of Inductance and Capacitance");
     console.setCursor(6, 5);
-    const float kilocycles = SingleValue(parseNumber(
-        console.promptLine("Please enter the Frequency to know LC Value of in Kilocycles")));
+    const std::optional<float> kilocycles = TypedKilocycles(
+        console.promptLine("Please enter the Frequency to know LC Value of in Kilocycles"));
     // Below 1 kilocycle (a non-number included) the screen starts again.
-    if (kilocycles < 1) continue;
-    lookup = Scan(file, kilocycles);
+    if (!kilocycles || *kilocycles < 1) continue;
+    lookup = Scan(file, *kilocycles);
   }
   if (lookup->found != Found::kNothing) ShowLookup(canvas, display_mode, *lookup);
   console.setCursor(23, 23);

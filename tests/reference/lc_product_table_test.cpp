@@ -153,6 +153,34 @@ TEST(LcProductTable, ProductsInDoubleMidpointsInSinglePrecision) {
   }
 }
 
+// Field texts so long that half their length would put a column outside the
+// row (numbers written with many digits) keep the column at the row's first
+// or last cell; the screen shows its row instead of failing.
+TEST(LcProductTable, LongFieldTextsKeepTheirColumnsInsideTheRow) {
+  const std::string zeros(100, '0');
+  struct Case {
+    std::string record;
+    std::vector<Shown> lines;
+  };
+  const Case cases[] = {
+      // 104 characters: 14 - 52 stops at column 1.
+      {"300." + zeros + ",1000,0.0253302959", {{10, 1, " 300 "}, {10, 32, "  1,000,000.00"}}},
+      // 105 characters: 52 + 30 stops at column 80, the rest wraps onto row 11.
+      {"300,1000." + zeros + ",0.0253302959",
+       {{10, 12, " 300 "}, {10, 80, " "}, {11, 1, " 1,000,000.00"}}},
+      // 112 characters: 63 - 56 stays at 7; 132 characters stop at column 1.
+      {"300,1000,0.0253302959" + zeros, {{10, 7, "   0.02533030"}}},
+      {"300,1000,0.0253302959" + zeros + std::string(20, '0'), {{10, 1, "   0.02533030"}}},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.files.add("LC.LIB", c.record + "\n333.3333,900,0.0312719703\n");
+    RunScreen(session, "1000\r");
+    ExpectShown(session, c.lines, c.record);
+    ExpectShown(session, {{23, 23, "Press any key to Return to Main Menu"}}, c.record);
+  }
+}
+
 TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
   MemoryFilePort files;
   files.add("LC.LIB", kTable);
@@ -164,13 +192,14 @@ TEST(LcProductTable, FrequencyBelowEveryRecordShowsOnlyTitlePromptAndFooter) {
             "23:                       Press any key to Return to Main Menu\n");
 }
 
-// An entry below 1 kilocycle, a non-number or nothing starts the screen
-// again with a cleared screen and the prompt asked anew.
+// An entry below 1 kilocycle, a non-number, nothing, or a number too large to
+// store starts the screen again with a cleared screen and the prompt asked
+// anew.
 TEST(LcProductTable, EntryBelowOneStartsAgain) {
   MemoryFilePort files;
   files.add("LC.LIB", kTable);
   ScriptedSession session(&files);
-  RunScreen(session, "0.5\rabc\r\r-3\r950\r");
+  RunScreen(session, "0.5\rabc\r\r-3\r1E39\r1E400\r950\r");
   EXPECT_EQ(session.rowText(6),
             "    Please enter the Frequency to know LC Value of in Kilocycles? 950");
   EXPECT_EQ(session.rowText(7), "");

@@ -106,41 +106,8 @@ double ProgramTest::firstKeyTime() {
   return menu_ready_s_ + 1;
 }
 
-namespace {
-
-// Where each entry's screen prints its heading first.
-struct Heading {
-  std::string_view entry;
-  int row;
-  int column;
-  std::string_view text;
-};
-
-constexpr Heading kHeadings[] = {
-    {"Wavelength", 3, 28, "Wavelength Calculation"},
-    {"Inductance", 3, 30, "Inductance Calculations"},
-    {"Capacitance", 3, 28, "Capacitance Calculations"},
-    {"Frequency", 3, 28, "Frequency Calculations"},
-    {"Time constants", 3, 22, "Time Constant Calulations"},
-    {"Misc circuit calculations", 2, 25, "Miscellaneaus Caculations"},
-    {"Coil voltage", 3, 26, " Tesla Coil Voltage Calculation"},
-    {"Bandwidth", 3, 25, "Bandwidth Calculation"},
-    {"Length of coil", 3, 25, "Find the Length of Secondary Coil"},
-    {"Length of wire", 3, 15, "Find the Length of Wire Needed to Wrap Secondary (Coil)"},
-    {"Turns for a quarter wavelength", 3, 20, "Number of turns to make 1 / 4 WaveLength"},
-    {"Spark gap", 3, 15, "Spark Gap Equations for Rotating Spark Gap"},
-    {"Transformer", 3, 25, "Transformer Calculations"},
-    {"Wire data library", 2, 32, "Wire Data Library"},
-    {"Product values of LC", 2, 15, "Value of Product of Inductance and Capacitance"},
-    {"Area, circumference", 3, 25, "Area and Circumference Calculations"},
-    {"Hints", 2, 25, "Hints For a Better Tesla Coil"},
-    {"Help", 2, 35, "Global Help Menu"},
-};
-
-}  // namespace
-
 bool ProgramTest::startedEntry(std::string_view entry_name) const {
-  for (const Heading& heading : kHeadings) {
+  for (const EntryHeading& heading : kEntryHeadings) {
     if (heading.entry != entry_name) continue;
     for (const ShownScreen& screen : shown) {
       if (TextAt(screen, heading.row, heading.column, static_cast<int>(heading.text.size())) ==

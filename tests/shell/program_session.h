@@ -15,6 +15,37 @@
 
 namespace arcwinder::testing {
 
+// Where a menu entry's screen (named as in the dispatch table) prints its
+// heading first.
+struct EntryHeading {
+  std::string_view entry;
+  int row;
+  int column;
+  std::string_view text;
+};
+
+inline constexpr EntryHeading kEntryHeadings[] = {
+    {"Wavelength", 3, 28, "Wavelength Calculation"},
+    {"Inductance", 3, 30, "Inductance Calculations"},
+    {"Capacitance", 3, 28, "Capacitance Calculations"},
+    {"Frequency", 3, 28, "Frequency Calculations"},
+    {"Time constants", 3, 22, "Time Constant Calulations"},
+    {"Misc circuit calculations", 2, 25, "Miscellaneaus Caculations"},
+    {"Coil voltage", 3, 26, " Tesla Coil Voltage Calculation"},
+    {"Bandwidth", 3, 25, "Bandwidth Calculation"},
+    {"Length of coil", 3, 25, "Find the Length of Secondary Coil"},
+    {"Length of wire", 3, 15, "Find the Length of Wire Needed to Wrap Secondary (Coil)"},
+    {"Turns for a quarter wavelength", 3, 20, "Number of turns to make 1 / 4 WaveLength"},
+    {"Spark gap", 3, 15, "Spark Gap Equations for Rotating Spark Gap"},
+    {"Transformer", 3, 25, "Transformer Calculations"},
+    {"Wire data library", 2, 32, "Wire Data Library"},
+    {"Product values of LC", 2, 15, "Value of Product of Inductance and Capacitance"},
+    {"Area, circumference", 3, 25, "Area and Circumference Calculations"},
+    {"Designs of working Tesla coils", 2, 26, "Designs of Working Tesla Coils"},
+    {"Hints", 2, 25, "Hints For a Better Tesla Coil"},
+    {"Help", 2, 35, "Global Help Menu"},
+};
+
 // One presentation of the screen, as the user saw it.
 struct ShownScreen {
   double at_s;
