@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds Arcwinder and runs every test: the normal build (with the installed
-# program and its Debian package), the sanitizer build (AddressSanitizer +
-# UndefinedBehaviorSanitizer), a bounded fuzzing run and the web page in
-# headless Chromium.
-# Exits non-zero on any failure.
+# Checks the sources' formatting and their includes against the layer table,
+# then builds Arcwinder and runs every test: the normal build (with the
+# installed program and its Debian package), the sanitizer build
+# (AddressSanitizer + UndefinedBehaviorSanitizer), a bounded fuzzing run and
+# the web page in headless Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
-  libgtest-dev tmux clang libclang-rt-14-dev locales groff-base dpkg-dev emscripten binaryen \
-  chromium nodejs
+  libgtest-dev tmux clang libclang-rt-14-dev locales emscripten binaryen chromium nodejs \
+  clang-format groff-base dpkg-dev
 jobs="$(nproc)"
+
+find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
+scripts/check-includes.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"

@@ -21,18 +21,15 @@ constexpr int kLengthColumn = 52;
 constexpr int kUnitColumn = 70;
 constexpr int kLastColumn = 80;
 
-// π as computed on entry to the screen, kept for the visit.
-double visit_pi = 0.0;
-
 // A = r² π.
-bool AreaOfCircle(Console& console) {
+bool AreaOfCircle(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {{6, "Please enter the radius of the Circle"}};
   console.clearScreen();
   PrintAt(console, 3, 25, "Area of a Circle Calculation");
   const auto [radius] = AskValues(console, kPrompts);
   if (!AllPositive({radius})) return false;
 
-  const float area = ToSingle(double{radius} * radius * visit_pi);
+  const float area = ToSingle(double{radius} * radius * visit.pi);
   PrintResult(console, 12, 4, "The Area of this Circle =", area, "Square Units");
   return true;
 }
@@ -52,7 +49,7 @@ void PrintLength(Console& console, int row, Number length, std::string_view unit
 }
 
 // L = (d / 2) n 2π inches, shown in six units.
-bool CircumferenceOfCircle(Console& console) {
+bool CircumferenceOfCircle(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Diameter of the Circle in inches"},
       {7, "Please enter the number of turns around Coil"},
@@ -67,7 +64,7 @@ bool CircumferenceOfCircle(Console& console) {
   if (!AllPositive({diameter, turns})) return false;
 
   const float radius = ToSingle(diameter / 2.0);
-  const float inches = ToSingle(double{radius} * turns * 2.0 * visit_pi);
+  const float inches = ToSingle(double{radius} * turns * 2.0 * visit.pi);
   const double centimetres = double{inches} * kCentimetresPerInch;
   PrintTexts(console, kLabels);
   PrintLength(console, 12, inches, "Inches");
@@ -94,7 +91,6 @@ constexpr SubMenuEntry kEntries[] = {
 }  // namespace
 
 void AreaCircumferenceScreen(Console& console) {
-  visit_pi = CalculatorPi();
   RunSubMenu(console, kMenu, kEntries);
 }
 

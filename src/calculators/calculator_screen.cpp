@@ -113,11 +113,11 @@ void NotAnOption(Console& console) {
   console.pause(2);
 }
 
-void RunCalculation(Console& console, CalculationScreen screen) {
+void RunCalculation(Console& console, CalculationScreen screen, const CalculatorVisit& visit) {
   for (;;) {
     bool shown = false;
     try {
-      shown = screen(console);
+      shown = screen(console, visit);
     } catch (const Failure& failure) {
       // A mistyped value must not end the session: the notice stands in for
       // the result, and the closing question follows as after one.
@@ -130,6 +130,7 @@ void RunCalculation(Console& console, CalculationScreen screen) {
 
 void RunSubMenu(Console& console, const SubMenuLayout& layout,
                 std::span<const SubMenuEntry> entries) {
+  const CalculatorVisit visit;
   std::vector<std::string_view> texts;
   for (const SubMenuEntry& entry : entries) texts.push_back(entry.text);
   for (;;) {
@@ -138,7 +139,7 @@ void RunSubMenu(Console& console, const SubMenuLayout& layout,
     const int last = static_cast<int>(entries.size());
     if (choice == last) return;
     if (choice >= 1 && choice < last) {
-      RunCalculation(console, entries[choice - 1].screen);
+      RunCalculation(console, entries[choice - 1].screen, visit);
       return;
     }
     if (layout.notice_for_other_keys) NotAnOption(console);

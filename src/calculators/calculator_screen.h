@@ -62,13 +62,19 @@ inline double CalculatorPi() {
   return 4.0 * std::atan(1.0);
 }
 
+// What a calculator fixes on entry and hands to each of its calculation
+// screens for the whole visit.
+struct CalculatorVisit {
+  double pi = CalculatorPi();
+};
+
 // One calculation screen: clears and draws itself, asks its prompts, and
 // returns false when its acceptance test fails (the screen then starts again
 // at once, without a message) or true once it has printed its results.
-using CalculationScreen = bool (*)(Console& console);
+using CalculationScreen = bool (*)(Console& console, const CalculatorVisit& visit);
 
 // Runs a calculation screen until the user declines another calculation.
-void RunCalculation(Console& console, CalculationScreen screen);
+void RunCalculation(Console& console, CalculationScreen screen, const CalculatorVisit& visit);
 
 // A calculator's own menu, entry by entry; the last entry is the return to
 // the main menu and has no screen.
@@ -88,7 +94,8 @@ struct SubMenuLayout {
 };
 
 // Shows the menu until one calculation has run to a declined question or the
-// last entry is chosen; then returns to the main menu.
+// last entry is chosen; then returns to the main menu. The visit (π among it)
+// is fixed on entry and handed to the calculation chosen.
 void RunSubMenu(Console& console, const SubMenuLayout& layout,
                 std::span<const SubMenuEntry> entries);
 

@@ -5,6 +5,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -16,19 +17,14 @@ constexpr double kPico = 1e12;  // 10^12
 constexpr double kCentimetresPerFarad = 1e11 * 9.0f;
 
 // The unit behind a capacitance in microfarads: the micro sign, then "Farad".
-constexpr std::string_view kMicroFarad =
-    "\xE6"
-    "Farad";
-
-// π as computed on entry to the capacitance screen, kept for the visit.
-double visit_pi = 0.0;
+constexpr std::string_view kMicroFarad = "µFarad"_cp437;
 
 double Square(double value) {
   return value * value;
 }
 
 // A parallel-plate capacitor: 0.224 K A N / s picofarads, A in square inches.
-bool CapacitanceByDimensions(Console& console) {
+bool CapacitanceByDimensions(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Dielectric Constant (Air = 1)"},
       {7, "Please enter the Area of One Side of One Plate in Square Inches"},
@@ -49,7 +45,7 @@ bool CapacitanceByDimensions(Console& console) {
 }
 
 // A Leyden jar coated on its bottom and its wall up to the height used.
-bool LeydenJar(Console& console) {
+bool LeydenJar(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Dielectric Constant of the Jar Material"},
       {7, "Please enter the Jar Radius in centimeters"},
@@ -65,7 +61,7 @@ bool LeydenJar(Console& console) {
   const auto [dielectric, radius, height, thickness] = AskValues(console, kPrompts);
   if (!AllPositive({dielectric, radius, height, thickness})) return false;
 
-  const double coated_area = Square(radius) * visit_pi + double{radius} * height * 2.0 * visit_pi;
+  const double coated_area = Square(radius) * visit.pi + double{radius} * height * 2.0 * visit.pi;
   const float microfarads =
       ToSingle(Divide(double{dielectric} * 0.0884f * coated_area, thickness * kMicro));
   PrintTexts(console, kHeadings);
@@ -81,7 +77,7 @@ bool LeydenJar(Console& console) {
 }
 
 // The charge Q = C V, with the capacitance taken in millifarads.
-bool ChargeValue(Console& console) {
+bool ChargeValue(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Capacitance in Microfarads"},
       {7, "Please enter the potential in Volts"},
@@ -98,7 +94,7 @@ bool ChargeValue(Console& console) {
 }
 
 // E = V² C / 2.
-bool StoredEnergy(Console& console) {
+bool StoredEnergy(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the potential in Volts"},
       {7, "Please enter the Capacitance in Microfarads"},
@@ -115,7 +111,7 @@ bool StoredEnergy(Console& console) {
 }
 
 // X = 1 / (2π f C).
-bool CapacitiveReactance(Console& console) {
+bool CapacitiveReactance(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Frequency in Hertz"},
       {7, "Please enter the Capacitance in Microfarads"},
@@ -131,7 +127,7 @@ bool CapacitiveReactance(Console& console) {
   if (!AllPositive({frequency, microfarads})) return false;
 
   const float farads = ToSingle(microfarads / kMicro);
-  const float ohms = ToSingle(Divide(1.0, double{farads} * frequency * visit_pi * 2.0f));
+  const float ohms = ToSingle(Divide(1.0, double{farads} * frequency * visit.pi * 2.0f));
   PrintTexts(console, kHeadings);
   PrintResult(console, 14, 10, "", frequency, "Hertz");
   PrintResult(console, 14, 35, "", microfarads, kMicroFarad);
@@ -141,7 +137,7 @@ bool CapacitiveReactance(Console& console) {
 
 // C = 1 / (L f² (2π)²); with f in kilohertz and L in henries the result comes
 // out in microfarads.
-bool CapacitanceForResonance(Console& console) {
+bool CapacitanceForResonance(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Frequency in Hertz"},
       {7, "Please enter the Inductance in Microhenries"},
@@ -154,14 +150,14 @@ bool CapacitanceForResonance(Console& console) {
   const float kilohertz = ToSingle(frequency / 1000.0f);
   const float henries = ToSingle(microhenries / kMicro);
   const float microfarads =
-      ToSingle(Divide(1.0, henries * Square(kilohertz) * Square(2.0 * visit_pi)));
+      ToSingle(Divide(1.0, henries * Square(kilohertz) * Square(2.0 * visit.pi)));
   PrintResult(console, 12, 4, "Capacitance to produce resonance = ", microfarads, "Microfarads");
   PrintResult(console, 13, 39, "", ToSingle(microfarads * kMicro), "Picofarads");
   return true;
 }
 
 // An isolated sphere: C = K r / (9 × 10^11) farads, r in centimetres.
-bool Sphere(Console& console) {
+bool Sphere(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Diameter of the Sphere in inches"},
       {8, "surrounding the Sphere", "Please enter the Dielectric Constant of the Medium"},
@@ -186,7 +182,7 @@ bool Sphere(Console& console) {
 // The distributed capacitance of a secondary, from the wire's surface and
 // the spacing of its turns; like any capacitance it grows with the
 // dielectric constant between the turns.
-bool SecondaryCapacitance(Console& console) {
+bool SecondaryCapacitance(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the radius of the wire in Centimeters"},
       {7, "Please enter the Length of the Wire in Centimeters of one turn"},
@@ -230,7 +226,6 @@ constexpr SubMenuEntry kEntries[] = {
 }  // namespace
 
 void CapacitanceScreen(Console& console) {
-  visit_pi = CalculatorPi();
   RunSubMenu(console, kMenu, kEntries);
 }
 

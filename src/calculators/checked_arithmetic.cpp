@@ -1,23 +1,10 @@
 #include "calculators/checked_arithmetic.h"
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "console/failure.h"
 
 namespace arcwinder {
-
-float ToSingle(double value) {
-  if (std::isnan(value) || std::fabs(value) > FLT_MAX) {
-    // Beyond the largest single, unless it rounds down onto it.
-    if (std::isnan(value) || static_cast<float>(value) == std::numeric_limits<float>::infinity() ||
-        static_cast<float>(value) == -std::numeric_limits<float>::infinity()) {
-      throw Failure(failure::kOverflow);
-    }
-  }
-  return static_cast<float>(value);
-}
 
 double Divide(double dividend, double divisor) {
   if (divisor == 0) throw Failure(failure::kDivisionByZero);

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "console/single.h"
+
 namespace arcwinder {
 
 // The calculators' arithmetic checks: a quotient with a zero divisor raises
-// failure 11, a value that does not fit its storage raises failure 6.
-
-// Stores a result as a single-precision value.
-float ToSingle(double value);
+// failure 11, a value that does not fit its storage raises failure 6. Results
+// are stored as singles through ToSingle (console/single.h).
 
 // a / b, refusing a zero divisor.
 double Divide(double dividend, double divisor);

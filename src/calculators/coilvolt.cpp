@@ -6,16 +6,14 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
 
-// Character 247 is the almost-equal sign, 230 the micro sign.
 constexpr ScreenText kTexts[] = {
-    {3, 25, "\xF7 Tesla Coil Voltage Calculation"},
-    {6, 4,
-     "NOTE: Please make Capacitance values in \xE6"
-     "F"},
+    {3, 25, "≈ Tesla Coil Voltage Calculation"_cp437},
+    {6, 4, "NOTE: Please make Capacitance values in µF"_cp437},
 };
 
 constexpr Prompt kPrompts[] = {

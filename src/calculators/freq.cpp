@@ -12,11 +12,8 @@ namespace {
 constexpr double kMega = 1e6;  // 10^6
 constexpr double kKilo = 1e3;  // 10^3
 
-// π as computed on entry to the frequency screen, kept for the visit.
-double visit_pi = 0.0;
-
 // The secondary's wire taken as a quarter wave at 300 × 10^6 m/s.
-bool FrequencyFromWireLength(Console& console) {
+bool FrequencyFromWireLength(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the length of wire used in Secondary Coil in meters"},
   };
@@ -39,7 +36,7 @@ bool FrequencyFromWireLength(Console& console) {
 }
 
 // f = 1 / (2π √(LC)), worked in microhenries and picofarads to give kilohertz.
-bool FrequencyFromInductanceAndCapacitance(Console& console) {
+bool FrequencyFromInductanceAndCapacitance(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Inductance in Millihenries"},
       {7, "Please enter the Capacitance in Microfarads"},
@@ -52,7 +49,7 @@ bool FrequencyFromInductanceAndCapacitance(Console& console) {
   const float microhenries = ToSingle(kKilo * millihenries);
   const float picofarads = ToSingle(kMega * microfarads);
   const float kilohertz =
-      ToSingle(Divide(kMega, std::sqrt(double{microhenries} * picofarads) * visit_pi * 2));
+      ToSingle(Divide(kMega, std::sqrt(double{microhenries} * picofarads) * visit.pi * 2));
   PrintResult(console, 12, 4, "The Frequency of this coil is", ToSingle(kilohertz * kKilo),
               "Hertz");
   return true;
@@ -75,7 +72,6 @@ constexpr SubMenuEntry kEntries[] = {
 }  // namespace
 
 void FrequencyScreen(Console& console) {
-  visit_pi = CalculatorPi();
   RunSubMenu(console, kMenu, kEntries);
 }
 

@@ -5,6 +5,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -12,15 +13,12 @@ namespace {
 constexpr double kMicro = 1e6;  // units per micro-unit, 10^6
 constexpr double kMilli = 1e3;  // units per milli-unit, 10^3
 
-// π as computed on entry to the inductance screen, kept for the visit.
-double visit_pi = 0.0;
-
 double Square(double value) {
   return value * value;
 }
 
 // Wheeler's formula for a single-layer solenoid, in microhenries.
-bool SelfInductance(Console& console) {
+bool SelfInductance(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Diameter of the Coil - in inches"},
       {7, "Please enter the length of the Coil - in inches"},
@@ -33,12 +31,12 @@ bool SelfInductance(Console& console) {
 
   const float inductance = ToSingle(
       Divide(Square(diameter) * Square(turns), 18.0f * double{diameter} + 40.0f * double{length}));
-  PrintResult(console, 10, 4, "The Self Induction of this coil is", inductance, "\xE6H");
+  PrintResult(console, 10, 4, "The Self Induction of this coil is", inductance, "µH"_cp437);
   return true;
 }
 
 // The same formula solved for the turns.
-bool TurnsForInductance(Console& console) {
+bool TurnsForInductance(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Inductance of the Coil in Microhenries"},
       {7, "Please enter the Diameter of the Coil in Inches"},
@@ -56,7 +54,7 @@ bool TurnsForInductance(Console& console) {
 }
 
 // L = 1 / (C f² (2π)²), the inductance resonating with a capacitance.
-bool InductanceForResonance(Console& console) {
+bool InductanceForResonance(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Frequency of the Coil in Hertz"},
       {7, "Please enter the Capacitance of the Coil in Microfarads"},
@@ -67,7 +65,7 @@ bool InductanceForResonance(Console& console) {
   if (!AllPositive({frequency, microfarads})) return false;
 
   const float farads = ToSingle(microfarads / kMicro);
-  const float henries = ToSingle(Divide(1.0, farads * Square(frequency) * Square(2.0 * visit_pi)));
+  const float henries = ToSingle(Divide(1.0, farads * Square(frequency) * Square(2.0 * visit.pi)));
   const float microhenries = ToSingle(kMicro * henries);
   PrintResult(console, 12, 4, "The Inductance for Resonance =", microhenries, "Microhenries");
   PrintResult(console, 13, 34, "", ToSingle(microhenries / kMilli), "Millihenries");
@@ -75,7 +73,7 @@ bool InductanceForResonance(Console& console) {
 }
 
 // Wheeler's formula for a flat (pancake) spiral, in microhenries.
-bool FlatSpiral(Console& console) {
+bool FlatSpiral(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {7, "to the middle of the winding",
        "Please enter the average radius in inches from the central axis"},
@@ -104,7 +102,7 @@ bool FlatSpiral(Console& console) {
 }
 
 // X = 2π f L.
-bool InductiveReactance(Console& console) {
+bool InductiveReactance(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Frequency in Hertz"},
       {7, "Please enter the Inductance in Microhenries"},
@@ -115,7 +113,7 @@ bool InductiveReactance(Console& console) {
   if (!AllPositive({frequency, microhenries})) return false;
 
   const float henries = ToSingle(microhenries / kMicro);
-  const float reactance = ToSingle(double{frequency} * henries * 2.0 * visit_pi);
+  const float reactance = ToSingle(double{frequency} * henries * 2.0 * visit.pi);
   PrintResult(console, 12, 4, "The Inductive Reactance for this Coil is", reactance, "Ohms");
   return true;
 }
@@ -139,7 +137,6 @@ constexpr SubMenuEntry kEntries[] = {
 }  // namespace
 
 void InductanceScreen(Console& console) {
-  visit_pi = CalculatorPi();
   RunSubMenu(console, kMenu, kEntries);
 }
 

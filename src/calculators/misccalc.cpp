@@ -7,6 +7,7 @@
 #include "calculators/calculation_form.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/checked_arithmetic.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr double kMicro = 1e6;  // units per micro-unit, 10^6
 
 // Q = R / X.
-bool CircuitQ(Console& console) {
+bool CircuitQ(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Resistance of the Circuit"},
       {7, "Please enter the Reactance of the Circuit"},
@@ -42,7 +43,7 @@ void WarnOfImprobableCoefficient(Console& console, float coupling) {
 
 // M = k √(Lp Ls). The coefficient is asked, converted and checked before the
 // inductances are asked for.
-bool MutualInductance(Console& console) {
+bool MutualInductance(Console& console, const CalculatorVisit&) {
   constexpr Prompt kCouplingPrompt[] = {
       {6, "Please enter the Coefficient of Coupling"},
   };
@@ -54,17 +55,17 @@ bool MutualInductance(Console& console) {
   PrintAt(console, 2, 28, "Mutual Inductance Calculation");
   const auto [coupling] = AskValues(console, kCouplingPrompt);
   WarnOfImprobableCoefficient(console, coupling);
-  PrintAt(console, 8, 4, "NOTE: Please enter Inductances in \xE6H");
+  PrintAt(console, 8, 4, "NOTE: Please enter Inductances in µH"_cp437);
   const auto [primary, secondary] = AskValues(console, kInductancePrompts);
   if (!AllPositive({primary, secondary})) return false;
 
   const float mutual = ToSingle(std::sqrt(double{primary} * secondary) * coupling);
-  PrintResult(console, 13, 4, "The Coils Mutual Inductance is", mutual, "\xE6H");
+  PrintResult(console, 13, 4, "The Coils Mutual Inductance is", mutual, "µH"_cp437);
   return true;
 }
 
 // k = M / √(Lp Ls), worked in henries.
-bool CouplingCoefficient(Console& console) {
+bool CouplingCoefficient(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {8, "Please enter the Mutual Inductance of the Coil"},
       {9, "Please enter the Primary (Tank) circuit's inductance"},

@@ -32,7 +32,7 @@ void WarnOfTooFewBreaks(Console& console, int row, int column, float breaks_per_
 }
 
 // breaks per second = rpm × studs / 60.
-bool BreaksPerSecond(Console& console) {
+bool BreaksPerSecond(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the R.P.M.'s of the Spark Gap Motor"},
       {7, "Please enter the number of Studs on Spark Gap Make/Break Wheel"},
@@ -57,7 +57,7 @@ bool BreaksPerSecond(Console& console) {
 }
 
 // studs = breaks per second × 60 / rpm, as a whole number.
-bool StudsNeeded(Console& console) {
+bool StudsNeeded(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Breaks Per Second Desired - 240 should be minimum"},
       {7, "Please enter the Motor's R.P.M. rate"},

@@ -16,7 +16,7 @@ constexpr double kMicro = 1e6;  // units per micro-unit, 10^6
 constexpr float kBase = 2.718f;
 
 // V = E (1 − e^(−t / RC)), the charge on a capacitor fed through a resistance.
-bool ChargingVoltage(Console& console) {
+bool ChargingVoltage(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Potential of Charging Source in Volts"},
       {7, "Please enter the Time in Seconds after Initiating Charging Voltage"},
@@ -37,7 +37,7 @@ bool ChargingVoltage(Console& console) {
 }
 
 // I = (1 − e^(−tR / L)) E / R, the current building up through an inductance.
-bool InductorCurrent(Console& console) {
+bool InductorCurrent(Console& console, const CalculatorVisit&) {
   constexpr Prompt kPrompts[] = {
       {6, "Please enter the Power Supply Potential in Volts"},
       {7, "Please enter the Circuit Resistance in Ohms"},

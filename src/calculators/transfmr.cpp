@@ -15,12 +15,9 @@ constexpr float kMargin = 0.25f;
 // From this suggested primary current on, a higher primary voltage is advised.
 constexpr float kAdviceAmps = 60.0f;
 
-// π as computed on entry to the transformer screen, kept for the visit.
-double visit_pi = 0.0;
-
 // The current a capacitor of Cu microfarads draws at f hertz and Vs volts,
 // restated on the primary side and with the margin added.
-bool SupplyCurrent(Console& console) {
+bool SupplyCurrent(Console& console, const CalculatorVisit& visit) {
   constexpr Prompt kPrompts[] = {
       {7, "Normally 60 Hertz", "Please enter the Power Line Frequency of Step up Transformer"},
       {8, "Please enter the Supply Transformers Output Voltage - Secondary"},
@@ -34,7 +31,7 @@ bool SupplyCurrent(Console& console) {
   if (!AllPositive({frequency, primary_volts, secondary_volts, microfarads})) return false;
 
   const float farads = ToSingle(microfarads / kMicro);
-  const float reactance = ToSingle(Divide(1.0, double{farads} * frequency * visit_pi * 2.0));
+  const float reactance = ToSingle(Divide(1.0, double{farads} * frequency * visit.pi * 2.0));
   const float secondary_amps = ToSingle(Divide(secondary_volts, reactance));
   const float primary_amps =
       ToSingle(Divide(double{secondary_volts} * secondary_amps, primary_volts));
@@ -80,7 +77,6 @@ constexpr SubMenuEntry kEntries[] = {
 }  // namespace
 
 void TransformerScreen(Console& console) {
-  visit_pi = CalculatorPi();
   RunSubMenu(console, kMenu, kEntries);
 }
 

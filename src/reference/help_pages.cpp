@@ -2,18 +2,17 @@
 
 #include <array>
 
+#include "display/cp437.h"
 #include "reference/text_page.h"
 
 namespace arcwinder {
 namespace {
 
-// Code page 437: \xAC is the one-quarter sign, \xF7 the almost-equal sign.
-
 constexpr PageLine kPage1[] = {
     {2, 35, "Global Help Menu"},
     {4, 4, "This Help Screen is for Help in the Main Menu ONLY."},
     {7, 7, "1) Wavelength Calculation - Determines what the wavelength is for a"},
-    {8, 10, "given Frequency. \xAC Wavelength is also given. This is "},
+    {8, 10, "given Frequency. ¼ Wavelength is also given. This is "_cp437},
     {9, 10, "how much wire you will need to wrap the Secondary Coil with to"},
     {10, 10, "produce that Frequency."},
     {12, 7, "2) Inductance - Determines what the Inductance is for the secondary"},
@@ -35,7 +34,7 @@ constexpr PageLine kPage2[] = {
     {5, 10, "capacitor / primary inductance coil."},
     {7, 7, "6) Misc. Calculations - Circuit Q, Mutual Inductance, and Coupling"},
     {8, 10, "Coefficient."},
-    {10, 7, "7) Secondary / Output Voltage - Determine \xF7 output voltage"},
+    {10, 7, "7) Secondary / Output Voltage - Determine ≈ output voltage"_cp437},
     {11, 10, "of Tesla Coil."},
     {13, 7, "8) Bandwidth Calculation - Determine badwidth of a given circuit."},
     {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
@@ -45,21 +44,17 @@ constexpr PageLine kPage2[] = {
     {23, 25, "Press any key to go to Next Page"},
 };
 
-constexpr PageLine kTextMenuPage2[] = {
-    {2, 35, "Global Help Menu"},
-    {4, 7, "5) RL / RC Time Constants - Determine the time to charge the tank"},
-    {5, 10, "capacitor / primary inductance coil."},
-    {7, 7, "6) Misc. Calculations - Circuit Q, Mutual Inductance, and Coupling"},
-    {8, 10, "Coefficient."},
-    {10, 7, "7) Secondary / Output Voltage - Determine \xF7 output voltage"},
-    {11, 10, "of Tesla Coil."},
-    {13, 7, "8) Bandwidth Calculation - Determine badwidth of a given circuit."},
-    {15, 7, "9) Length of Coil Calc - Determine length of coil form needed for"},
-    {16, 10, "variables used."},
-    {18, 7, "11) Length of Wire - Determine length of wire needed to wrap a given"},
-    {19, 11, "coil form."},
-    {23, 25, "Press any key to go to Next Page"},
-};
+// Page 2 as the text-mode menu numbers it: Length of Wire is its entry 11.
+constexpr std::array kTextMenuPage2 = [] {
+  std::array<PageLine, std::size(kPage2)> page{};
+  for (size_t i = 0; i < page.size(); ++i) page[i] = kPage2[i];
+  for (PageLine& line : page) {
+    if (line.text.starts_with("10) Length of Wire")) {
+      line.text = "11) Length of Wire - Determine length of wire needed to wrap a given";
+    }
+  }
+  return page;
+}();
 
 // The list goes on with item 12: there is no item 11 on these pages.
 constexpr PageLine kPage3[] = {

@@ -2,12 +2,11 @@
 
 #include <array>
 
+#include "display/cp437.h"
 #include "reference/text_page.h"
 
 namespace arcwinder {
 namespace {
-
-// Code page 437: \xF7 is the almost-equal sign.
 
 constexpr PageLine kPage1[] = {
     {2, 25, "Hints For a Better Tesla Coil"},
@@ -15,7 +14,7 @@ constexpr PageLine kPage1[] = {
     {5, 7, "resonant circuits of high power will stress mediocre quality"},
     {6, 7, "parts to the breaking point."},
     {8, 4, "2) Over design your critical parts and safety components by 10% to 20%."},
-    {10, 4, "3) Make the height to diameter of your coil an \xF7 3:1 Ratio."},
+    {10, 4, "3) Make the height to diameter of your coil an ≈ 3:1 Ratio."_cp437},
     {12, 4, "4) Your spark gap whether rotary or static should be a series of gaps"},
     {13, 7, "to provide a better quench."},
     {15, 4, "5) Your spark gap should have at least 240 BPS if not rectifing AC to DC"},
@@ -39,7 +38,7 @@ constexpr PageLine kPage2[] = {
     {13, 12, "b) The output terminal is to far away from the coil"},
     {14, 7, "If your Coil is has a large Diameter and you can't make or"},
     {15, 7, "AFFORD an output terminal that large, place a copper ring / tubing"},
-    {16, 7, "\xF7(1in. - 3in. (250,000 - 1,000,000 volt coils), 3in. - 6in."},
+    {16, 7, "≈(1in. - 3in. (250,000 - 1,000,000 volt coils), 3in. - 6in."_cp437},
     {17, 7, "for larger coils) above the upper winding. Electrically connect"},
     {18, 7, "this to the output terminal or upper winding. I have found that the"},
     {19, 7, "close approximation of this ring to the upper winding - both having"},

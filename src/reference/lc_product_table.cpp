@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "console/data_file.h"
-#include "reference/table_value.h"
+#include "console/failure.h"
+#include "console/single.h"
+#include "display/cp437.h"
 
 namespace arcwinder {
 namespace {
@@ -40,8 +42,8 @@ LcRecord ReadRecord(DataFile& file, LcTexts& texts) {
   texts.wavelength = file.readItem();
   texts.kilocycles = file.readItem();
   texts.lc_product = file.readItem();
-  return LcRecord{SingleValue(parseNumber(texts.wavelength)),
-                  SingleValue(parseNumber(texts.kilocycles)), parseNumber(texts.lc_product)};
+  return LcRecord{ToSingle(parseNumber(texts.wavelength)), ToSingle(parseNumber(texts.kilocycles)),
+                  parseNumber(texts.lc_product)};
 }
 
 // Reads records alternately into the two slots until one matches k exactly
@@ -117,8 +119,8 @@ void PrintRow(Console& console, int row, const Columns& columns, float wavelengt
 }
 
 void PrintRecord(Console& console, int row, const Columns& columns, const LcRecord& record) {
-  PrintRow(console, row, columns, record.wavelength_m,
-           SingleValue(double{record.kilocycles} * 1000), record.lc_product);
+  PrintRow(console, row, columns, record.wavelength_m, ToSingle(double{record.kilocycles} * 1000),
+           record.lc_product);
 }
 
 void PrintFrame(Console& console) {
@@ -127,14 +129,11 @@ void PrintFrame(Console& console) {
   console.setCursor(8, 31);
   console.printLine("Frequency in Hertz");
   console.setCursor(8, 58);
-  // \xE6 is the micro sign: "LC Product - uH / uF".
-  console.printLine(
-      "LC Product - \xE6H / \xE6"
-      "F");
+  console.printLine("LC Product - µH / µF"_cp437);
   for (const int column : {27, 54}) {
     for (const int row : {8, 9, 10}) {
       console.setCursor(row, column);
-      console.printLine("\xBA");  // a double vertical bar
+      console.printLine("║"_cp437);  // a double vertical bar
     }
   }
 }
@@ -160,10 +159,10 @@ void ShowLookup(PenCanvas& canvas, int display_mode, const Lookup& lookup) {
   console.setCursor(13, 32);
   console.printLine("Interpolated Value");
   // The midpoint is the plain average of the two rows, not a value at k.
-  const float wavelength_m = SingleValue((double{above.wavelength_m} + below.wavelength_m) / 2);
+  const float wavelength_m = ToSingle((double{above.wavelength_m} + below.wavelength_m) / 2);
   const float hertz =
-      SingleValue((double{above.kilocycles} * 1000 + double{below.kilocycles} * 1000) / 2);
-  const float lc_product = SingleValue((above.lc_product + below.lc_product) / 2);
+      ToSingle((double{above.kilocycles} * 1000 + double{below.kilocycles} * 1000) / 2);
+  const float lc_product = ToSingle((above.lc_product + below.lc_product) / 2);
   PrintRow(console, 15, columns, wavelength_m, hertz, lc_product);
 }
 
@@ -173,7 +172,7 @@ void ShowLookup(PenCanvas& canvas, int display_mode, const Lookup& lookup) {
 // program.
 std::optional<float> TypedKilocycles(const std::string& answer) {
   try {
-    return SingleValue(parseNumber(answer));
+    return ToSingle(parseNumber(answer));
   } catch (const Failure& failure) {
     if (failure.error_number != failure::kOverflow) throw;
     return std::nullopt;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/data_file.h"
-#include "reference/table_value.h"
+#include "console/single.h"
 
 namespace arcwinder {
 namespace {
@@ -27,9 +27,9 @@ std::optional<WireRecord> FindGauge(DataFile& file, const std::string& gauge) {
     std::string numbers[4];
     for (std::string& number : numbers) number = file.readItem();
     if (record_gauge == gauge) {
-      return WireRecord{record_gauge, SingleValue(parseNumber(numbers[0])),
-                        SingleValue(parseNumber(numbers[1])), SingleValue(parseNumber(numbers[2])),
-                        SingleValue(parseNumber(numbers[3]))};
+      return WireRecord{record_gauge, ToSingle(parseNumber(numbers[0])),
+                        ToSingle(parseNumber(numbers[1])), ToSingle(parseNumber(numbers[2])),
+                        ToSingle(parseNumber(numbers[3]))};
     }
   }
   return std::nullopt;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calculators/checked_arithmetic.h"
 
 namespace arcwinder {
 namespace {
 
-const std::string kEnter(1, '\r');
-const std::string kBackspace(1, '\b');
+constexpr std::string_view kEnter = "\r";
+constexpr std::string_view kBackspace = "\b";
 
 // Where a presentation keeps its selection field and its clock.
 struct MenuPlaces {
@@ -48,31 +49,131 @@ void ClearField(Console& console, MenuPresentation presentation) {
   PrintLineAt(console, places.field_row, places.first_column, " ");
 }
 
+// Where the cursor stands and whether it shows.
+struct CursorPlace {
+  int row;
+  int column;
+  bool visible;
+};
+
+CursorPlace CursorOf(const Console& console) {
+  const DisplayModel& model = console.model();
+  return CursorPlace{model.cursorRow(), model.cursorColumn(), model.cursorVisible()};
+}
+
 // Shows the time of day when its rounded second has changed since it was
-// last shown; the text menu's cursor goes back to the selection field.
-void UpdateClock(ShellState& state, MenuPresentation presentation) {
+// last shown; tells whether it did. The clock is printed with the cursor
+// hidden and leaves it behind the time.
+bool UpdateClock(ShellState& state, MenuPresentation presentation) {
   Console& console = state.console;
   const int32_t second = RoundToInt32(console.secondsOfDay());
-  if (second == state.last_clock_second) return;
+  if (second == state.last_clock_second) return false;
   state.last_clock_second = second;
   const MenuPlaces& places = PlacesOf(presentation);
   console.setCursor(places.clock_row, places.clock_column, false);
   console.printText(console.timeText());
-  if (presentation == MenuPresentation::kText) {
-    console.setCursor(places.field_row, places.first_column, true);
-  }
+  return true;
 }
 
-// Waits for the first key with the clock running. Between clock updates the
-// wait blocks until a key comes or the shown second is due to change.
-std::string WaitForFirstKey(ShellState& state, MenuPresentation presentation) {
+// Waits for a key with the clock running, and takes it. Between clock
+// updates the wait blocks until a key comes or the shown second is due to
+// change. After each update the cursor goes to `cursor_after_clock`, or
+// stays behind the time when there is none.
+std::string WaitForKeyWithClock(ShellState& state, MenuPresentation presentation,
+                                const std::optional<CursorPlace>& cursor_after_clock) {
   Console& console = state.console;
   for (;;) {
-    UpdateClock(state, presentation);
+    if (UpdateClock(state, presentation) && cursor_after_clock) {
+      const CursorPlace& place = *cursor_after_clock;
+      console.setCursor(place.row, place.column, place.visible);
+    }
     std::string key = console.pollKey();
     if (!key.empty()) return key;
     console.waitForKeyFor(SecondsUntilClockChanges(console.secondsOfDay()));
   }
+}
+
+// A later key of the editor: the clock goes on running and the cursor stays
+// where the editor left it.
+std::string WaitForNextKey(ShellState& state, MenuPresentation presentation) {
+  return WaitForKeyWithClock(state, presentation, CursorOf(state.console));
+}
+
+// Waits for a first key that can start a selection (1-9, H or h), folded to
+// upper case, with a blank field; any other key is ignored. The text menu's
+// cursor waits in the field; the graphics menu's stays hidden behind the
+// clock.
+std::string WaitForFirstKey(ShellState& state, MenuPresentation presentation) {
+  const MenuPlaces& places = PlacesOf(presentation);
+  std::optional<CursorPlace> in_field;
+  if (presentation == MenuPresentation::kText) {
+    in_field = CursorPlace{places.field_row, places.first_column, true};
+  }
+  for (;;) {
+    ClearField(state.console, presentation);
+    std::string first = FoldToUpper(WaitForKeyWithClock(state, presentation, in_field));
+    if (first == "H" || NumberOf(first) != 0) return first;
+  }
+}
+
+// Where the editor goes after a step: back to the first key, to the second
+// key again, or out with what it holds.
+enum class Next { kFirstKey, kSecondKey, kDone };
+
+struct Step {
+  Next next = Next::kDone;
+  std::optional<Selection> selection = std::nullopt;  // with kDone; none: show the menu again
+};
+
+// The text menu shows the two keys as typed and waits for Enter (take it),
+// Backspace (edit the second key again) or any other key (clear the field
+// and show the menu again).
+Step ConfirmInTextMenu(ShellState& state, const Selection& selection) {
+  Console& console = state.console;
+  const MenuPlaces& places = kTextPlaces;
+  PrintLineAt(console, places.field_row, places.first_column, selection.text);
+  const std::string confirm = WaitForNextKey(state, MenuPresentation::kText);
+  if (confirm == kEnter) return Step{Next::kDone, selection};
+  if (confirm == kBackspace) return Step{Next::kSecondKey};
+  console.setCursor(places.field_row, places.first_column);
+  console.printText("  ");
+  return Step{Next::kDone};
+}
+
+// The graphics menu shows the selection as a number; Backspace edits the
+// second key again, any other key takes it.
+Step ConfirmInGraphicsMenu(ShellState& state, const Selection& selection) {
+  Console& console = state.console;
+  const MenuPlaces& places = kGraphicsPlaces;
+  console.setCursor(places.field_row, places.first_column - 1);
+  console.printNumber(int32_t{selection.number}, true);
+  if (WaitForNextKey(state, MenuPresentation::kGraphics) == kBackspace) {
+    return Step{Next::kSecondKey};
+  }
+  return Step{Next::kDone, selection};
+}
+
+// Waits for the key after `first`: Backspace goes back to the first key,
+// Enter takes the first key alone, and a key that makes a selection with it
+// is shown for confirmation. After H only Enter and Backspace count.
+Step EditSecondKey(ShellState& state, MenuPresentation presentation, const std::string& first) {
+  Console& console = state.console;
+  const MenuPlaces& places = PlacesOf(presentation);
+  const bool text_menu = presentation == MenuPresentation::kText;
+  const int second_column = places.first_column + 1;
+  PrintLineAt(console, places.field_row, second_column, " ");
+  console.setCursor(places.field_row, second_column);
+  // A key without a character (character 0 and its scan code) counts by its
+  // character 0, so the selection stays within its two columns.
+  std::string second = WaitForNextKey(state, presentation).substr(0, 1);
+  if (text_menu) second = FoldToUpper(second);
+  if (second == kBackspace) return Step{Next::kFirstKey};
+  if (second == kEnter) return Step{Next::kDone, Selection{first, NumberOf(first)}};
+  if (text_menu && second == "H") return Step{Next::kSecondKey};
+
+  const Selection selection{first + second, NumberOf(first + second)};
+  if (selection.number == 0) return Step{Next::kSecondKey};
+  return text_menu ? ConfirmInTextMenu(state, selection) : ConfirmInGraphicsMenu(state, selection);
 }
 
 }  // namespace
@@ -87,49 +188,13 @@ double SecondsUntilClockChanges(double seconds_of_day) {
 }
 
 std::optional<Selection> RunSelectionEditor(ShellState& state, MenuPresentation presentation) {
-  Console& console = state.console;
   const MenuPlaces& places = PlacesOf(presentation);
-  const bool text_menu = presentation == MenuPresentation::kText;
-  const int row = places.field_row;
-  const int first_column = places.first_column;
-  const int second_column = first_column + 1;
-
   for (;;) {
-    ClearField(console, presentation);
-    const std::string first = FoldToUpper(WaitForFirstKey(state, presentation));
-    const int16_t first_number = NumberOf(first);
-    if (first != "H" && first_number == 0) continue;
-    PrintLineAt(console, row, first_column, first);
-
-    for (;;) {
-      PrintLineAt(console, row, second_column, " ");
-      console.setCursor(row, second_column);
-      // A key without a character (character 0 and its scan code) counts by
-      // its character 0, so the selection stays within its two columns.
-      std::string second = console.waitKey().substr(0, 1);
-      if (text_menu) second = FoldToUpper(second);
-      if (second == kBackspace) break;
-      if (second == kEnter) return Selection{first, first_number};
-      if (text_menu && second == "H") continue;
-
-      Selection selection{first + second, NumberOf(first + second)};
-      // After H only Enter and Backspace count.
-      if (selection.number == 0) continue;
-
-      if (text_menu) {
-        PrintLineAt(console, row, first_column, selection.text);
-        const std::string confirm = console.waitKey();
-        if (confirm == kEnter) return selection;
-        if (confirm == kBackspace) continue;
-        console.setCursor(row, first_column);
-        console.printText("  ");
-        return std::nullopt;
-      }
-      console.setCursor(row, first_column - 1);
-      console.printNumber(int32_t{selection.number}, true);
-      if (console.waitKey() == kBackspace) continue;
-      return selection;
-    }
+    const std::string first = WaitForFirstKey(state, presentation);
+    PrintLineAt(state.console, places.field_row, places.first_column, first);
+    Step step{Next::kSecondKey};
+    while (step.next == Next::kSecondKey) step = EditSecondKey(state, presentation, first);
+    if (step.next == Next::kDone) return step.selection;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "calculators/calculation_form.h"
@@ -72,9 +73,11 @@ using testing::ScriptedSession;
 
 int g_runs = 0;
 int g_refusals_left = 0;
+double g_visit_pi = 0;
 
 // A calculation that fails its acceptance test a given number of times first.
-bool CountingScreen(Console& console) {
+bool CountingScreen(Console& console, const CalculatorVisit& visit) {
+  g_visit_pi = visit.pi;
   console.clearScreen();
   PrintAt(console, 3, 10, "Counting");
   if (g_refusals_left > 0) {
@@ -93,7 +96,7 @@ TEST(RunCalculation, RefusedInputRestartsAndYesRepeats) {
   g_runs = 0;
   g_refusals_left = 2;
   session.backend.type("yYn");
-  RunCalculation(session.console, CountingScreen);
+  RunCalculation(session.console, CountingScreen, CalculatorVisit{});
   EXPECT_EQ(g_runs, 3);
   EXPECT_EQ(session.backend.keysLeft(), 0u);
 }
@@ -102,9 +105,12 @@ TEST(RunSubMenu, DeclinedQuestionLeavesForTheMainMenuNotTheSubMenu) {
   ScriptedSession session;
   g_runs = 0;
   g_refusals_left = 0;
+  g_visit_pi = 0;
   session.backend.type("2n");
   RunSubMenu(session.console, SubMenuLayout{.heading = "Menu"}, kEntries);
   EXPECT_EQ(g_runs, 1);
+  // The calculation was handed the visit's π, 4 atan(1) in double precision.
+  EXPECT_EQ(g_visit_pi, 4.0 * std::atan(1.0));
   EXPECT_EQ(session.backend.keysLeft(), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "program_session.h"
 #include "shell/error_screen.h"
 #include "shell/program.h"
+#include "support/scripted_session.h"
 
 namespace arcwinder::testing {
 namespace {
@@ -18,25 +19,9 @@ constexpr double kFirstKeyDelay_s = 0.05;  // after the program starts waiting
 constexpr double kKeyGap_s = 0.02;         // between the keys of one burst
 constexpr size_t kBrokenRulesKept = 5;
 
-// The characters of `length` cells from (row, column), as the user sees
-// them: the cells in character mode, the printed characters in pixel modes.
-std::string TextAt(const DisplayModel& model, int row, int column, int length) {
-  std::string text;
-  if (row < 1 || row > model.rows()) return text;
-  for (int c = column; c < column + length && c <= model.columns(); ++c) {
-    if (model.characterMode()) {
-      text += static_cast<char>(model.cellAt(row, c).ch);
-    } else {
-      const PrintedChar printed = model.printedAt(row, c);
-      text += printed.present ? static_cast<char>(printed.ch) : ' ';
-    }
-  }
-  return text;
-}
-
 bool ScreenIsBlank(const DisplayModel& model) {
   for (int row = 1; row <= model.rows(); ++row) {
-    for (const char ch : TextAt(model, row, 1, model.columns())) {
+    for (const char ch : ShownText(model, row, 1, model.columns())) {
       if (ch != ' ' && ch != '\0') return false;
     }
   }
@@ -53,10 +38,10 @@ struct ScreenState {
 };
 
 std::optional<int> ErrorNumberShown(const DisplayModel& model) {
-  if (TextAt(model, 19, 30, 22) != "Please Restart Program") return std::nullopt;
+  if (ShownText(model, 19, 30, 22) != "Please Restart Program") return std::nullopt;
   for (int number = 1; number < 256; ++number) {
     const auto message = ErrorMessage(number);
-    if (message && TextAt(model, 11, 29, static_cast<int>(message->size())) == *message) {
+    if (message && ShownText(model, 11, 29, static_cast<int>(message->size())) == *message) {
       return number;
     }
   }
@@ -65,21 +50,22 @@ std::optional<int> ErrorNumberShown(const DisplayModel& model) {
 
 ScreenState StateOf(const DisplayModel& model) {
   ScreenState state;
-  state.menu = TextAt(model, 23, 14, static_cast<int>(kGraphicsPrompt.size())) == kGraphicsPrompt ||
-               (model.characterMode() && model.rows() >= 43);
+  state.menu =
+      ShownText(model, 23, 14, static_cast<int>(kGraphicsPrompt.size())) == kGraphicsPrompt ||
+      (model.characterMode() && model.rows() >= 43);
   if (model.cursorVisible() && model.cursorColumn() > 2) {
-    const std::string before = TextAt(model, model.cursorRow(), 1, model.cursorColumn() - 1);
+    const std::string before = ShownText(model, model.cursorRow(), 1, model.cursorColumn() - 1);
     state.prompt = before.find("? ") != std::string::npos && !state.menu;
   }
   for (const EntryHeading& heading : kEntryHeadings) {
-    if (TextAt(model, heading.row, heading.column, static_cast<int>(heading.text.size())) ==
+    if (ShownText(model, heading.row, heading.column, static_cast<int>(heading.text.size())) ==
         heading.text) {
       state.entry = heading.entry;
       break;
     }
   }
   state.error_number = ErrorNumberShown(model);
-  state.disclaimer = TextAt(model, 17, 4, 11) == "Disclaimer:";
+  state.disclaimer = ShownText(model, 17, 4, 11) == "Disclaimer:";
   return state;
 }
 
@@ -230,7 +216,7 @@ class SoakBackend : public ScriptedBackend {
     std::string screen;
     if (model_ != nullptr) {
       for (int row = 1; row <= model_->rows(); ++row) {
-        std::string line = TextAt(*model_, row, 1, model_->columns());
+        std::string line = ShownText(*model_, row, 1, model_->columns());
         while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
         if (!line.empty()) screen += std::to_string(row) + ": " + line + "\n";
       }

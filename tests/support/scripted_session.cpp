@@ -2,9 +2,9 @@
 
 namespace arcwinder::testing {
 
-std::string ScriptedSession::textAt(int row, int column, int length) const {
-  const DisplayModel& model = console.model();
+std::string ShownText(const DisplayModel& model, int row, int column, int length) {
   std::string text;
+  if (row < 1 || row > model.rows()) return text;
   for (int c = column; c < column + length && c <= model.columns(); ++c) {
     if (model.characterMode()) {
       text += static_cast<char>(model.cellAt(row, c).ch);
@@ -14,6 +14,10 @@ std::string ScriptedSession::textAt(int row, int column, int length) const {
     }
   }
   return text;
+}
+
+std::string ScriptedSession::textAt(int row, int column, int length) const {
+  return ShownText(console.model(), row, column, length);
 }
 
 std::string ScriptedSession::rowText(int row) const {

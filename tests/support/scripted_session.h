@@ -8,6 +8,11 @@
 
 namespace arcwinder::testing {
 
+// The characters of `length` cells from (row, column) as the user sees them:
+// the cells in character mode, the printed characters in pixel modes (blank
+// where none); empty for a row outside the grid.
+std::string ShownText(const DisplayModel& model, int row, int column, int length);
+
 // A console on the scripted back end, with readers for what the screen shows.
 // Its data files are the in-memory `files` unless another port is given.
 struct ScriptedSession {
