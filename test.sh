@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   libgtest-dev tmux clang libclang-rt-14-dev locales emscripten binaryen chromium nodejs \
-  clang-format groff-base dpkg-dev
+  clang-format xvfb xterm xfonts-base x11-apps x11-utils imagemagick libsixel-dev pkg-config \
+  groff-base dpkg-dev
 jobs="$(nproc)"
 
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |

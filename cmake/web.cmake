@@ -16,6 +16,11 @@ add_link_options(-fexceptions)
 foreach(layer IN ITEMS display console pictures screens calculators reference shell)
   arcwinder_layer(${layer})
 endforeach()
+# The page shows pictures on its canvas; the PNG encoder, which only the
+# terminal's picture presenters use, stays out (and libpng with it).
+get_target_property(picture_sources pictures SOURCES)
+list(FILTER picture_sources EXCLUDE REGEX ".*/png_encoder\\.cpp$")
+set_property(TARGET pictures PROPERTY SOURCES ${picture_sources})
 
 set(ARCWINDER_USES_web pictures console display)
 set(web_root ${CMAKE_BINARY_DIR}/include/web)

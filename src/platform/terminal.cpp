@@ -23,6 +23,7 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_writer.h"
 #include "platform/terminal_description.h"
+#include "platform/terminal_pictures.h"
 #include "platform/terminal_signals.h"
 
 namespace arcwinder {
@@ -78,10 +79,15 @@ void TakeTextCells(const DisplayModel& model, bool everything, Frame& frame) {
 
 // Pixel modes on a terminal without pixels: each block of the picture
 // becomes one cell, the character printed there or a braille pattern of its
-// pixels. A presenter of real pixels (sixel, kitty, iTerm2) takes this
-// function's place.
+// pixels.
 void TakePixelsAsCells(const DisplayModel& model, bool everything, Frame& frame) {
   TakeCells(model, everything, frame);
+}
+
+// Pixel modes shown as a picture (sixel, kitty, iTerm2): the cells under it
+// are blank.
+void TakePictureCells(Frame& frame) {
+  std::fill(frame.cells.begin(), frame.cells.end(), ShownCell{});
 }
 
 double MonotonicSeconds() {
@@ -128,6 +134,8 @@ class TerminalBackend : public Backend {
   const TerminalDescription terminal_;
   ScreenWriter writer_;
   KeyDecoder decoder_;
+  // Asks the terminal what it can show before the back end takes it over.
+  TerminalPictures pictures_;
   std::deque<std::string> keys_;
   Frame frame_;
   unsigned frame_generation_ = UINT_MAX;
@@ -151,7 +159,10 @@ TerminalBackend::TerminalBackend(const TerminalDescription& terminal, bool unico
 
 TerminalBackend::~TerminalBackend() {
   try {
-    if (!lost_) sendDueFrame();
+    if (!lost_) {
+      sendDueFrame();
+      send(pictures_.end());
+    }
   } catch (const TerminalLost&) {
     // Gone while ending: there is nothing left to give back.
   }
@@ -170,8 +181,12 @@ void TerminalBackend::readSize() {
 }
 
 void TerminalBackend::takeFrame(DisplayModel& model) {
-  const bool everything =
-      model.layoutGeneration() != frame_generation_ || frame_.rows != model.rows();
+  using Pixels = PixelPresenter::Outcome;
+  const Pixels pixels = pictures_.take(model, terminal_columns_, terminal_rows_);
+  const bool picture = pixels == Pixels::kPicture || pixels == Pixels::kFirstPicture;
+  const bool everything = model.layoutGeneration() != frame_generation_ ||
+                          frame_.rows != model.rows() || pixels == Pixels::kFirstPicture ||
+                          pixels == Pixels::kCellsAnew;
   if (everything) {
     frame_.rows = model.rows();
     frame_.cells.assign(static_cast<size_t>(model.rows()) * kTextColumns, ShownCell{});
@@ -180,13 +195,15 @@ void TerminalBackend::takeFrame(DisplayModel& model) {
   if (everything || model.anyDirty()) {
     if (model.characterMode()) {
       TakeTextCells(model, everything, frame_);
+    } else if (picture) {
+      TakePictureCells(frame_);
     } else {
       TakePixelsAsCells(model, everything, frame_);
     }
   }
   frame_.cursor_row = model.cursorRow();
   frame_.cursor_column = model.cursorColumn();
-  frame_.cursor_visible = model.cursorVisible();
+  frame_.cursor_visible = model.cursorVisible() && !picture;
   model.clearDirty();
 }
 
@@ -271,8 +288,14 @@ TerminalPicture TerminalBackend::requestPicture() const {
 
 void TerminalBackend::show() {
   if (asking_for_room_) return;  // its own loop shows the request
-  if (viewHidesContent(viewTop())) askForLargerTerminal();
-  send(writer_.update(viewPicture(viewTop())));
+  // A picture shrinks to fit any window.
+  if (!pictures_.showsPicture() && viewHidesContent(viewTop())) askForLargerTerminal();
+  bool redraw_all = false;
+  std::string out = pictures_.removal(redraw_all);
+  if (redraw_all) writer_.forget();
+  out += writer_.update(viewPicture(viewTop()));
+  out += pictures_.picture(terminal_columns_, terminal_rows_);
+  send(out);
 }
 
 // Shows a request for a larger window until the user makes it large enough;
@@ -315,7 +338,7 @@ void TerminalBackend::readBytes() {
   char bytes[256];
   const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
   if (count > 0) {
-    takeKeys(decoder_.feed(std::string_view(bytes, static_cast<size_t>(count))));
+    takeKeys(decoder_.feed(pictures_.keysIn(std::string_view(bytes, static_cast<size_t>(count)))));
     last_byte_s_ = MonotonicSeconds();
     return;
   }
@@ -329,6 +352,7 @@ void TerminalBackend::handleSignals() {
   // A new size or a return from a stop redraws everything from the frame.
   readSize();
   writer_.forget();
+  pictures_.forget();
   show();
 }
 

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +6,7 @@
 
 #include "platform/data_file_port.h"
 #include "platform/terminal.h"
+#include "platform/terminal_probe.h"
 #include "shell/command_line.h"
 #include "shell/error_screen.h"
 #include "shell/program.h"
@@ -39,8 +39,12 @@ int Main(int argument_count, char** arguments) {
                  command.data_directory->c_str());
     return 2;
   }
-  // The pixel-picture presenters take their choice from the environment.
-  if (command.graphics) setenv("ARCWINDER_GRAPHICS", command.graphics->c_str(), 1);
+  // The command line's choice of how pixel pictures are shown wins over
+  // ARCWINDER_GRAPHICS; the reader took only the modes the probe knows.
+  if (command.graphics && !UseGraphicsMode(*command.graphics)) {
+    std::fprintf(stderr, "arcwinder: --graphics %s is not known here\n", command.graphics->c_str());
+    return 2;
+  }
   const StartOptions options{.display_setting = command.display_setting,
                              .skip_opening = command.skip_opening};
   DataFilePort files(

@@ -171,6 +171,16 @@ std::vector<std::string> Rows(const std::string& screen) {
   return rows;
 }
 
+// A chosen picture protocol: braille works in any terminal, tmux too.
+TEST(InstalledProgram, GraphicsChosenOnTheCommandLine) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  TmuxSession session(scratch.command(kProgram, "--graphics braille --display 2 --no-intro"),
+                      scratch.work().string());
+  ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
+  EXPECT_NE(session.screen().find("11) End Program"), std::string::npos) << session.screen();
+}
+
 // A standard terminal of 80 x 24 runs the graphics presentation, and a
 // prompt on row 25 can be read: ten answers of two items at the wire table's
 // prompt ("Redo from start" each time) move the prompt down to row 25.

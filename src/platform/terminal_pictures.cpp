@@ -1,0 +1,43 @@
+#include "platform/terminal_pictures.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace arcwinder {
+
+TerminalPictures::TerminalPictures()
+    : choice_(ChooseGraphics(STDIN_FILENO, STDOUT_FILENO)),
+      presenter_(choice_),
+      late_replies_(choice_.replies_may_follow) {
+  // A reply the probe saw only the start of goes on in the first keys.
+  late_replies_.feed(choice_.received);
+}
+
+PixelPresenter::Outcome TerminalPictures::take(const DisplayModel& model, int columns, int rows) {
+  if (choice_.protocol == PictureProtocol::kBraille) return PixelPresenter::Outcome::kCells;
+  // A window that gives its size in pixels tells the cell size anew after
+  // every resize.
+  winsize window{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_xpixel > 0 &&
+      window.ws_ypixel > 0 && window.ws_col > 0 && window.ws_row > 0) {
+    presenter_.setCellSize(window.ws_xpixel / window.ws_col, window.ws_ypixel / window.ws_row);
+  }
+  return presenter_.take(model, columns, rows);
+}
+
+std::string TerminalPictures::removal(bool& redraw_all) {
+  if (presenter_.wanted() || !presenter_.showing()) return {};
+  std::string out = presenter_.update(0, 0);
+  if (choice_.protocol != PictureProtocol::kKitty) {
+    out += "\x1b[H\x1b[2J";
+    redraw_all = true;
+  }
+  return out;
+}
+
+std::string TerminalPictures::picture(int columns, int rows) {
+  if (!presenter_.wanted()) return {};
+  return presenter_.update(columns, rows);
+}
+
+}  // namespace arcwinder

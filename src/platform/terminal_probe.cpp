@@ -1,0 +1,390 @@
+#include "platform/terminal_probe.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace arcwinder {
+namespace {
+
+std::optional<GraphicsMode> g_command_line_mode;
+
+// What is known of the terminals that show pictures without saying so in
+// their replies: a name as the terminal gives it in XTVERSION (its start) or
+// as the environment gives it, and the protocol it speaks. Multiplexers are
+// listed to be recognised, with braille.
+struct KnownTerminal {
+  std::string_view name;
+  PictureProtocol protocol;
+};
+constexpr std::array<KnownTerminal, 8> kKnownTerminals = {{
+    {"iTerm2", PictureProtocol::kIterm},
+    {"iTerm.app", PictureProtocol::kIterm},
+    {"WezTerm", PictureProtocol::kIterm},
+    {"mlterm", PictureProtocol::kIterm},
+    {"vscode", PictureProtocol::kIterm},
+    {"kitty", PictureProtocol::kKitty},
+    {"tmux", PictureProtocol::kBraille},
+    {"screen", PictureProtocol::kBraille},
+}};
+
+// Environment variables that name the terminal (their value is a name of the
+// table), or that on their own say which protocol the terminal speaks: the
+// protocol given, for any value at least `least_number` (0: any value).
+struct EnvironmentHint {
+  std::string_view variable;
+  bool value_is_name;
+  PictureProtocol protocol;
+  long least_number;
+};
+constexpr std::array<EnvironmentHint, 6> kEnvironmentHints = {{
+    {"TERM_PROGRAM", true, PictureProtocol::kBraille, 0},
+    {"LC_TERMINAL", true, PictureProtocol::kBraille, 0},
+    {"KITTY_WINDOW_ID", false, PictureProtocol::kKitty, 0},
+    // Konsole shows kitty pictures from 22.04 on.
+    {"KONSOLE_VERSION", false, PictureProtocol::kKitty, 220400},
+    // Windows Terminal shows sixel pictures from 1.22 on; it answers the
+    // probe, so this counts only when no answer came.
+    {"WT_SESSION", false, PictureProtocol::kSixel, 0},
+    {"TERM", true, PictureProtocol::kBraille, 0},
+}};
+
+std::optional<PictureProtocol> ProtocolOfName(std::string_view name) {
+  for (const KnownTerminal& terminal : kKnownTerminals) {
+    if (name.substr(0, terminal.name.size()) == terminal.name) return terminal.protocol;
+  }
+  // TERM names such as xterm-kitty.
+  if (name == "xterm-kitty") return PictureProtocol::kKitty;
+  return std::nullopt;
+}
+
+const std::string* Variable(const TerminalEnvironment& environment, std::string_view name) {
+  const auto found = environment.find(name);
+  if (found == environment.end()) return nullptr;
+  return &found->second;
+}
+
+// The protocol that the environment names, when it names one.
+std::optional<PictureProtocol> ProtocolOfEnvironment(const TerminalEnvironment& environment) {
+  for (const EnvironmentHint& hint : kEnvironmentHints) {
+    const std::string* value = Variable(environment, hint.variable);
+    if (value == nullptr || value->empty()) continue;
+    if (hint.value_is_name) {
+      const std::optional<PictureProtocol> named = ProtocolOfName(*value);
+      if (named) return named;
+    } else if (hint.least_number == 0 || std::atol(value->c_str()) >= hint.least_number) {
+      return hint.protocol;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers;
+  int value = 0;
+  bool digits = false;
+  for (const char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      value = value * 10 + (ch - '0');
+      digits = true;
+      if (value > 1000000) value = 1000000;
+    } else {
+      numbers.push_back(digits ? value : 0);
+      value = 0;
+      digits = false;
+    }
+  }
+  numbers.push_back(digits ? value : 0);
+  return numbers;
+}
+
+double NowMs() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::optional<GraphicsMode> ParseGraphicsMode(std::string_view text) {
+  if (text == "auto") return GraphicsMode::kAuto;
+  if (text == "braille") return GraphicsMode::kBraille;
+  if (text == "sixel") return GraphicsMode::kSixel;
+  if (text == "kitty") return GraphicsMode::kKitty;
+  if (text == "iterm") return GraphicsMode::kIterm;
+  return std::nullopt;
+}
+
+bool UseGraphicsMode(std::string_view text) {
+  const std::optional<GraphicsMode> mode = ParseGraphicsMode(text);
+  if (!mode) return false;
+  g_command_line_mode = mode;
+  return true;
+}
+
+ProbeReplies ParseProbeReplies(std::string_view bytes) {
+  ProbeReplies replies;
+  size_t at = 0;
+  while (at + 1 < bytes.size()) {
+    if (bytes[at] != '\x1b') {
+      ++at;
+      continue;
+    }
+    const char kind = bytes[at + 1];
+    if (kind == '[') {
+      size_t end = at + 2;
+      while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
+      if (end >= bytes.size()) break;  // incomplete
+      const std::string_view parameters = bytes.substr(at + 2, end - at - 2);
+      const char final_byte = bytes[end];
+      if (final_byte == 'c' && !parameters.empty() && parameters[0] == '?') {
+        replies.answered = true;
+        replies.attributes = Numbers(parameters.substr(1));
+        if (!replies.attributes.empty() && parameters.back() == ';') replies.attributes.pop_back();
+      } else if (final_byte == 't') {
+        const std::vector<int> numbers = Numbers(parameters);
+        if (numbers.size() == 3 && numbers[0] == 6) {
+          replies.cell_height_px = numbers[1];
+          replies.cell_width_px = numbers[2];
+        } else if (numbers.size() == 3 && numbers[0] == 4) {
+          replies.area_height_px = numbers[1];
+          replies.area_width_px = numbers[2];
+        }
+      }
+      at = end + 1;
+    } else if (kind == 'P' || kind == '_') {
+      const size_t end = bytes.find("\x1b\\", at + 2);
+      if (end == std::string_view::npos) break;  // incomplete
+      const std::string_view body = bytes.substr(at + 2, end - at - 2);
+      if (kind == 'P' && body.substr(0, 2) == ">|") replies.version = std::string(body.substr(2));
+      if (kind == '_' && body.substr(0, 6) == "Gi=31;") {
+        replies.kitty_graphics = body.substr(6) == "OK";
+      }
+      at = end + 2;
+    } else {
+      ++at;
+    }
+  }
+  return replies;
+}
+
+TerminalEnvironment EnvironmentOfProcess() {
+  TerminalEnvironment environment;
+  for (const char* name : {"TERM", "TERM_PROGRAM", "LC_TERMINAL", "KITTY_WINDOW_ID",
+                           "KONSOLE_VERSION", "WT_SESSION", "TMUX", "STY", "ARCWINDER_GRAPHICS"}) {
+    if (const char* value = std::getenv(name)) environment[name] = value;
+  }
+  return environment;
+}
+
+std::optional<std::string> ReasonNotToProbe(const TerminalEnvironment& environment,
+                                            bool output_is_terminal) {
+  if (!output_is_terminal) return "standard output is not a terminal";
+  const std::string* term = Variable(environment, "TERM");
+  if (term != nullptr && (*term == "dumb" || *term == "linux")) return "TERM is " + *term;
+  if (Variable(environment, "TMUX") != nullptr) return "inside tmux";
+  if (Variable(environment, "STY") != nullptr) return "inside screen";
+  return std::nullopt;
+}
+
+PictureProtocol ChooseProtocol(const ProbeReplies& replies,
+                               const TerminalEnvironment& environment) {
+  const std::optional<PictureProtocol> named = ProtocolOfName(replies.version);
+  if (!replies.version.empty() && named == PictureProtocol::kBraille) return *named;
+  if (replies.kitty_graphics) return PictureProtocol::kKitty;
+  for (const int attribute : replies.attributes) {
+    if (attribute == 4) return PictureProtocol::kSixel;
+  }
+  if (named == PictureProtocol::kIterm) return *named;
+  const std::optional<PictureProtocol> guessed = ProtocolOfEnvironment(environment);
+  if (!guessed) return PictureProtocol::kBraille;
+  // A terminal that answered has said what it can: the environment only
+  // names it where it did not name itself.
+  if (!replies.answered) return *guessed;
+  if (replies.version.empty() && *guessed == PictureProtocol::kIterm) return *guessed;
+  return PictureProtocol::kBraille;
+}
+
+ProbeReplies ProbeTerminal(int input_fd, int output_fd, int timeout_ms) {
+  termios saved{};
+  if (tcgetattr(input_fd, &saved) != 0) return {};
+  termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(input_fd, TCSANOW, &raw) != 0) return {};
+
+  const double deadline_ms = NowMs() + timeout_ms;
+  std::string received;
+  for (size_t sent = 0; sent < kProbeQueries.size();) {
+    const ssize_t written =
+        write(output_fd, kProbeQueries.data() + sent, kProbeQueries.size() - sent);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    sent += static_cast<size_t>(written);
+  }
+  ProbeReplies replies;
+  for (;;) {
+    const double left_ms = deadline_ms - NowMs();
+    if (left_ms <= 0) break;
+    pollfd waiting{.fd = input_fd, .events = POLLIN, .revents = 0};
+    const int ready = poll(&waiting, 1, std::max(1, static_cast<int>(left_ms)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    if ((waiting.revents & POLLIN) == 0) break;  // hung up or failed
+    std::array<char, 512> buffer{};
+    const ssize_t got = read(input_fd, buffer.data(), buffer.size());
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) break;
+    received.append(buffer.data(), static_cast<size_t>(got));
+    replies = ParseProbeReplies(received);
+    if (replies.answered) break;
+  }
+  // What is already waiting is taken too: it is a reply or the start of one,
+  // which the key filter must see whole.
+  for (;;) {
+    pollfd waiting{.fd = input_fd, .events = POLLIN, .revents = 0};
+    if (poll(&waiting, 1, 0) <= 0 || (waiting.revents & POLLIN) == 0) break;
+    std::array<char, 512> buffer{};
+    const ssize_t got = read(input_fd, buffer.data(), buffer.size());
+    if (got <= 0) break;
+    received.append(buffer.data(), static_cast<size_t>(got));
+  }
+  tcsetattr(input_fd, TCSANOW, &saved);
+  replies = ParseProbeReplies(received);
+  replies.received = std::move(received);
+  return replies;
+}
+
+GraphicsChoice ChooseGraphicsWith(GraphicsMode mode, const TerminalEnvironment& environment,
+                                  bool output_is_terminal, int window_columns, int window_rows,
+                                  int window_width_px, int window_height_px,
+                                  const std::function<ProbeReplies()>& probe) {
+  GraphicsChoice choice;
+  if (mode == GraphicsMode::kBraille || !output_is_terminal) return choice;
+  ProbeReplies replies;
+  bool probed = false;
+  const bool window_gives_cells =
+      window_width_px > 0 && window_height_px > 0 && window_columns > 0 && window_rows > 0;
+  if (mode == GraphicsMode::kAuto) {
+    if (ReasonNotToProbe(environment, output_is_terminal)) return choice;
+    replies = probe();
+    probed = true;
+    choice.protocol = ChooseProtocol(replies, environment);
+  } else {
+    choice.protocol = mode == GraphicsMode::kSixel   ? PictureProtocol::kSixel
+                      : mode == GraphicsMode::kKitty ? PictureProtocol::kKitty
+                                                     : PictureProtocol::kIterm;
+    // A protocol set by the user is used as it is; the terminal is asked
+    // only for its cell size, when the window size does not give it.
+    if (!window_gives_cells) {
+      replies = probe();
+      probed = true;
+    }
+  }
+  if (probed) {
+    choice.replies_may_follow = !replies.answered;
+    choice.received = replies.received;
+  }
+  if (choice.protocol == PictureProtocol::kBraille) return choice;
+  if (window_gives_cells) {
+    choice.cell_width_px = window_width_px / window_columns;
+    choice.cell_height_px = window_height_px / window_rows;
+  } else if (replies.cell_width_px > 0 && replies.cell_height_px > 0) {
+    choice.cell_width_px = replies.cell_width_px;
+    choice.cell_height_px = replies.cell_height_px;
+  } else if (replies.area_width_px > 0 && replies.area_height_px > 0 && window_columns > 0 &&
+             window_rows > 0) {
+    choice.cell_width_px = replies.area_width_px / window_columns;
+    choice.cell_height_px = replies.area_height_px / window_rows;
+  }
+  return choice;
+}
+
+GraphicsChoice ChooseGraphics(int input_fd, int output_fd) {
+  const TerminalEnvironment environment = EnvironmentOfProcess();
+  GraphicsMode mode = GraphicsMode::kAuto;
+  if (g_command_line_mode) {
+    mode = *g_command_line_mode;
+  } else if (const std::string* set = Variable(environment, "ARCWINDER_GRAPHICS")) {
+    const std::optional<GraphicsMode> wanted = ParseGraphicsMode(*set);
+    // An unknown value is said on standard error (still shown after the
+    // program ends, as it is written before the full screen starts) and
+    // taken as auto.
+    if (!wanted) {
+      std::fprintf(stderr,
+                   "arcwinder: ARCWINDER_GRAPHICS=%s is not kitty, sixel, iterm, braille or "
+                   "auto; asking the terminal instead.\n",
+                   set->c_str());
+    }
+    mode = wanted.value_or(GraphicsMode::kAuto);
+  }
+  winsize window{};
+  const bool output_is_terminal = isatty(output_fd) != 0 && isatty(input_fd) != 0;
+  if (output_is_terminal) ioctl(output_fd, TIOCGWINSZ, &window);
+  return ChooseGraphicsWith(mode, environment, output_is_terminal, window.ws_col, window.ws_row,
+                            window.ws_xpixel, window.ws_ypixel,
+                            [&] { return ProbeTerminal(input_fd, output_fd); });
+}
+
+std::string LateReplyFilter::feed(std::string_view bytes) {
+  std::string keys;
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    const char ch = bytes[at];
+    if (!expecting_) {
+      keys.append(bytes.substr(at));
+      break;
+    }
+    switch (state_) {
+      case State::kIdle:
+        if (ch != '\x1b' || at + 1 == bytes.size()) {
+          keys += ch;
+        } else if (bytes[at + 1] == '[') {
+          state_ = State::kControl;
+          attributes_reply_ = false;
+          ++at;
+        } else if (bytes[at + 1] == 'P' || bytes[at + 1] == '_') {
+          state_ = State::kString;
+          ++at;
+        } else {
+          keys += ch;
+        }
+        break;
+      case State::kControl:
+        if (ch >= 0x20 && ch <= 0x3F) {
+          if (ch == '?') attributes_reply_ = true;
+        } else {
+          state_ = State::kIdle;
+          // The attributes reply is the last of the probe's: nothing more
+          // comes. A byte that cannot end a sequence is a key after all.
+          if (ch == 'c' && attributes_reply_) expecting_ = false;
+          if (ch < 0x40 || ch > 0x7E) keys += ch;
+        }
+        break;
+      case State::kString:
+        // Replies hold printable text only: a control character (Enter,
+        // say) means the string was cut off and keys are coming again.
+        if (ch == '\x1b') {
+          state_ = State::kStringEscape;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+          state_ = State::kIdle;
+          keys += ch;
+        }
+        break;
+      case State::kStringEscape:
+        state_ = ch == '\\' ? State::kIdle : State::kString;
+        break;
+    }
+  }
+  return keys;
+}
+
+}  // namespace arcwinder
