@@ -221,6 +221,7 @@ TEST(InstalledProgram, MissingSettingFileIsTold) {
   TmuxSession session(scratch.command(prefix / "bin" / "arcwinder", "2>" + Quote(error.string())),
                       scratch.work().string());
   ASSERT_TRUE(session.waitFor("File not found")) << session.screen();
+  session.type("x");  // a key pressed while it shows ends its pause
   ASSERT_TRUE(session.waitForExit(10)) << session.screen();
   EXPECT_EQ(session.exitStatus(), 1);
   EXPECT_TRUE(session.terminalRestored());
@@ -262,6 +263,7 @@ TEST(InstalledProgram, DataDirectoryComesFirst) {
     TmuxSession session(scratch.command(kProgram, given + " 2>" + Quote(error.string())),
                         scratch.work().string());
     ASSERT_TRUE(session.waitFor("Overflow")) << session.screen();
+    session.type("x");  // a key pressed while it shows ends its pause
     ASSERT_TRUE(session.waitForExit(10)) << session.screen();
     EXPECT_EQ(session.exitStatus(), 1);
     EXPECT_EQ(ReadWhole(error), "arcwinder: Overflow (error 6)\n");
@@ -270,6 +272,7 @@ TEST(InstalledProgram, DataDirectoryComesFirst) {
                           " 2>" + Quote(error.string()),
                       scratch.work().string());
   ASSERT_TRUE(session.waitFor("Overflow")) << session.screen();
+  session.type("x");
   ASSERT_TRUE(session.waitForExit(10)) << session.screen();
   EXPECT_EQ(ReadWhole(error), "arcwinder: Overflow (error 6)\n");
 }
