@@ -1,5 +1,6 @@
 #include "console/data_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/failure.h"
@@ -10,7 +11,6 @@ namespace {
 // An item longer than this is cut; the rest of it up to its separator is
 // skipped, so a file without line ends cannot make the reader hold it whole.
 constexpr size_t kLongestItem = 255;
-constexpr size_t kBufferBytes = 4096;
 
 bool IsBlank(int ch) {
   return ch == ' ' || ch == '\t';
@@ -18,6 +18,12 @@ bool IsBlank(int ch) {
 bool IsLineEnd(int ch) {
   return ch == '\r' || ch == '\n';
 }
+// The byte tests the scans of the buffer use (lambdas, so that each scan is
+// compiled with its test in line).
+constexpr auto kIsQuote = [](uint8_t ch) { return ch == '"'; };
+constexpr auto kEndsPlainItem = [](uint8_t ch) { return ch == ',' || IsLineEnd(ch); };
+constexpr auto kIsSpace = [](uint8_t ch) { return IsBlank(ch) || IsLineEnd(ch); };
+constexpr auto kIsBlank = [](uint8_t ch) { return IsBlank(ch); };
 
 }  // namespace
 
@@ -27,55 +33,75 @@ DataFile::DataFile(FilePort& files, std::string name)
 DataFile::~DataFile() = default;
 
 void DataFile::fill() {
-  buffer_.resize(kBufferBytes);
+  buffer_.resize(kReadBytes);
   position_ = buffer_.size();  // nothing to take until the read succeeded
   buffer_.resize(file_->read(buffer_));
   position_ = 0;
   if (buffer_.empty()) end_of_file_ = true;
 }
 
-int DataFile::peek() {
-  if (position_ >= buffer_.size()) {
-    if (end_of_file_) return -1;
-    fill();
-    if (buffer_.empty()) return -1;
-  }
-  return static_cast<unsigned char>(buffer_[position_]);
+bool DataFile::refill() {
+  if (position_ < buffer_.size()) return true;
+  if (end_of_file_) return false;
+  fill();
+  return !buffer_.empty();
 }
 
-int DataFile::take() {
-  const int ch = peek();
-  if (ch >= 0) ++position_;
-  return ch;
+int DataFile::peek() {
+  if (!refill()) return -1;
+  return buffer_[position_];
+}
+
+template <typename ByteTest>
+void DataFile::skipWhile(ByteTest skipped) {
+  while (refill()) {
+    const uint8_t* const begin = buffer_.data() + position_;
+    const uint8_t* const end = buffer_.data() + buffer_.size();
+    const uint8_t* const stop = std::find_if_not(begin, end, skipped);
+    position_ += static_cast<size_t>(stop - begin);
+    if (stop != end) return;
+  }
+}
+
+template <typename ByteTest>
+void DataFile::keepUntil(std::string& item, ByteTest stops) {
+  while (refill()) {
+    const uint8_t* const begin = buffer_.data() + position_;
+    const uint8_t* const end = buffer_.data() + buffer_.size();
+    const uint8_t* const stop = std::find_if(begin, end, stops);
+    const size_t length = static_cast<size_t>(stop - begin);
+    const size_t room = kLongestItem - std::min(kLongestItem, item.size());
+    item.append(reinterpret_cast<const char*>(begin), std::min(length, room));
+    position_ += length;
+    if (stop != end) return;
+  }
 }
 
 bool DataFile::atEnd() {
-  while (IsBlank(peek()) || IsLineEnd(peek())) take();
+  skipWhile(kIsSpace);
   return peek() < 0;
 }
 
 std::string DataFile::readItem() {
   if (atEnd()) throw Failure(failure::kInputPastEnd);
   std::string item;
-  const auto keep = [&item](int ch) {
-    if (item.size() < kLongestItem) item += static_cast<char>(ch);
-  };
   if (peek() == '"') {
-    take();
-    for (int ch = take(); ch >= 0 && ch != '"'; ch = take()) keep(ch);
-    while (IsBlank(peek())) take();
+    ++position_;
+    keepUntil(item, kIsQuote);
+    if (peek() == '"') ++position_;
+    skipWhile(kIsBlank);
   } else {
-    while (peek() >= 0 && peek() != ',' && !IsLineEnd(peek())) keep(take());
+    keepUntil(item, kEndsPlainItem);
     while (!item.empty() && IsBlank(static_cast<unsigned char>(item.back()))) item.pop_back();
   }
   // The separator: a comma, or a line end (CR, LF or CR LF).
   if (peek() == ',') {
-    take();
+    ++position_;
   } else if (peek() == '\r') {
-    take();
-    if (peek() == '\n') take();
+    ++position_;
+    if (peek() == '\n') ++position_;
   } else if (peek() == '\n') {
-    take();
+    ++position_;
   }
   return item;
 }

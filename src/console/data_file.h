@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,11 +32,24 @@ class DataFile {
 
   const std::string& name() const { return name_; }
 
+  // How many bytes one read of the file asks for: the items are found in
+  // this much of the file at a time.
+  static constexpr size_t kReadBytes = 64 * 1024;
+
  private:
   // The next byte without taking it; -1 at the end of the file.
   int peek();
-  int take();
+  // Makes sure a byte is waiting, reading on when the buffer is used up;
+  // false at the end of the file.
+  bool refill();
   void fill();
+  // Steps over the bytes that `skipped` accepts (a test of one byte).
+  template <typename ByteTest>
+  void skipWhile(ByteTest skipped);
+  // Takes the bytes up to the first that `stops` accepts (not taking that
+  // one), keeping them in `item` while it is shorter than the longest item.
+  template <typename ByteTest>
+  void keepUntil(std::string& item, ByteTest stops);
 
   std::string name_;
   std::unique_ptr<OpenFile> file_;

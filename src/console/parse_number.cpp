@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,9 +62,14 @@ int digitValue(char c, int base) {
 // Appends the decimal digits that follow; tells whether there was any.
 bool takeDigits(Reader& reader, std::string& collected) {
   bool any = false;
+  // A run of digits at a time; the ignored characters between runs are
+  // stepped over by peek.
   while (isDecimalDigit(peek(reader))) {
-    collected += peek(reader);
-    advance(reader);
+    const size_t start = reader.position;
+    size_t end = start;
+    while (end < reader.text.size() && isDecimalDigit(reader.text[end])) ++end;
+    collected.append(reader.text.substr(start, end - start));
+    reader.position = end;
     any = true;
   }
   return any;
@@ -86,9 +94,61 @@ double readBasedInteger(Reader& reader) {
   return value;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr size_t kMostExactPlaces = 22;
+constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
+constexpr ptrdiff_t kMostWholeDigits = 19;  // any 19 digits fit in 64 bits
+
+// A number written as plain digits with at most one point, short enough that
+// its digits and its power of ten are exact doubles (the way table files hold
+// them), is converted straight from the text in one correctly rounded step;
+// for anything else (an exponent, ignored characters, many digits) nothing,
+// and the general reading below decides.
+std::optional<double> readPlainDecimal(const Reader& reader) {
+  const std::string_view rest = reader.text.substr(reader.position);
+  if (rest.empty() || (!isDecimalDigit(rest.front()) && rest.front() != '.')) return std::nullopt;
+  const char* const begin = rest.data();
+  const char* const end = begin + rest.size();
+  // The digits, point left out, as a whole number, and how many of them
+  // stand after the point.
+  const char* stop = begin;
+  uint64_t whole = 0;
+  while (stop != end && isDecimalDigit(*stop))
+    whole = whole * 10 + static_cast<uint64_t>(*stop++ - '0');
+  const bool has_point = stop != end && *stop == '.';
+  size_t places = 0;
+  if (has_point) {
+    const char* const fraction = ++stop;
+    while (stop != end && isDecimalDigit(*stop))
+      whole = whole * 10 + static_cast<uint64_t>(*stop++ - '0');
+    places = static_cast<size_t>(stop - fraction);
+  }
+  const ptrdiff_t digit_count = (stop - begin) - (has_point ? 1 : 0);
+  if (digit_count == 0) return std::nullopt;
+  const bool exponent = stop != end && (*stop == 'E' || *stop == 'e');
+  if (exponent || digit_count > kMostWholeDigits || whole > kLargestExactWhole ||
+      places > kMostExactPlaces) {
+    return std::nullopt;
+  }
+  // A whole number and a power of ten that a double holds exactly: the
+  // division is the one rounding step, so it rounds correctly.
+  const double value = static_cast<double>(whole) / kExactPowersOfTen[places];
+  // The number might go on past where the plain form ends: after an ignored
+  // character, or into an exponent the plain form did not take ("1D3",
+  // "1E 3").
+  if (stop != end && (isIgnored(*stop) || upper(*stop) == 'E' || upper(*stop) == 'D')) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 // Digits with at most one point, then an exponent (E or D, optional sign,
 // digits); the collected text is converted in one correctly rounded step.
 double readDecimal(Reader& reader) {
+  if (const std::optional<double> plain = readPlainDecimal(reader)) return *plain;
   std::string collected;
   bool any_digit = takeDigits(reader, collected);
   if (peek(reader) == '.') {

@@ -450,10 +450,11 @@ int RunInTerminal(const std::function<int(Backend&)>& program) {
         "arcwinder: standard output is not a terminal; start it from a terminal, without "
         "redirecting its output.");
   }
-  // The user's locale decides the terminal's character set; numbers are read
-  // and printed the program's own way, with a point, whatever it says.
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
+  // The user's locale decides the terminal's character set, and only that:
+  // numbers are read and printed the program's own way, with a point, and
+  // nothing else the program does depends on the locale (loading only the
+  // character set's part also halves the locale's share of start-up).
+  std::setlocale(LC_CTYPE, "");
   const auto described = DescribeTerminal(STDOUT_FILENO);
   if (const auto* refusal = std::get_if<TerminalRefusal>(&described)) {
     return Refuse(refusal->message);

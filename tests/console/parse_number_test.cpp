@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <locale.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,8 +73,78 @@ TEST(ParseNumber, ReadsTheNumberATextBeginsWith) {
   }
 }
 
+// Numbers as table files hold them are converted straight from their text;
+// every one must come out as the one correctly rounded conversion does (the
+// compiler's, for the literals here), on both sides of where a whole number
+// or a power of ten stops being exact in a double.
+TEST(ParseNumber, PlainNumbersAreCorrectlyRounded) {
+  const std::vector<ParseCase> cases = {
+      {"0.000253302959", 0.000253302959},
+      {"30.0003", 30.0003},
+      {"9999.9001", 9999.9001},
+      {"000123.4500", 123.45},
+      {"5.", 5},
+      {"7e0", 7},
+      {"1e+005", 1e5},
+      {"0e9999", 0},
+      {"0.00000", 0},
+      // The largest whole number a double holds exactly, and beyond it: ties
+      // go to the even neighbour.
+      {"9007199254740992", 9007199254740992.0},
+      {"9007199254740993", 9007199254740992.0},
+      {"9007199254740995", 9007199254740996.0},
+      {"1234567890123456789", 1234567890123456789.0},
+      {"12345678901234567890", 12345678901234567890.0},
+      // The largest and smallest powers of ten a double holds exactly, and
+      // one step beyond each.
+      {"1e22", 1e22},
+      {"1e23", 1e23},
+      {"3e-22", 3e-22},
+      {"3e-23", 3e-23},
+      {"0.0000000000000000000001", 1e-22},
+      {"0.00000000000000000000001", 1e-23},
+      {"8.98846567431158e307", 8.98846567431158e307},
+      {"2.2250738585072011e-308", 2.2250738585072011e-308},
+      {"4.9e-324", 4.9e-324},
+      {"2.4703282292062328e-324", 4.9406564584124654e-324},
+      {"2.4703282292062327e-324", 0},
+      {"1.7976931348623158e308", 1.7976931348623157e308},
+      {"1.00000000000000011102230246251565404236316680908203125",
+       1.00000000000000011102230246251565404236316680908203125},
+      {"1.00000000000000011102230246251565404236316680908203126",
+       1.00000000000000011102230246251565404236316680908203126},
+      // The number goes on past its plain form.
+      {"2.5E 2", 250},
+      {"1 5e1", 150},
+      {"1.5D1", 15},
+      {"4.5e-", 4.5},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(parseNumber(c.text), c.expected) << "text \"" << c.text << "\"";
+  }
+}
+
+// Generated numbers of every length of digits, point position and exponent
+// around the range a double holds exactly convert as the C library does.
+TEST(ParseNumber, PlainNumbersConvertAsTheLibraryDoes) {
+  static const locale_t kPlainNumbers = newlocale(LC_ALL_MASK, "C", locale_t{});
+  std::mt19937_64 random(20261231);
+  for (int i = 0; i < 100000; ++i) {
+    const int digit_count = 1 + static_cast<int>(random() % 24);
+    std::string text;
+    for (int d = 0; d < digit_count; ++d) text += static_cast<char>('0' + random() % 10);
+    const size_t point = random() % (text.size() + 2);
+    if (point <= text.size()) text.insert(point, ".");
+    if (random() % 2 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    if (text == ".") continue;
+    EXPECT_EQ(parseNumber(text), strtod_l(text.c_str(), nullptr, kPlainNumbers))
+        << "text \"" << text << "\"";
+  }
+}
+
 TEST(ParseNumber, ANumberBeyondTheDoubleRangeIsAnOverflow) {
-  for (const std::string_view text : {"1E400", "-1.8E308", "1D99999999999999999999"}) {
+  for (const std::string_view text :
+       {"1E400", "-1.8E308", "1D99999999999999999999", "1.7976931348623159e308", "1e99999"}) {
     try {
       parseNumber(text);
       ADD_FAILURE() << "no failure for \"" << text << "\"";
