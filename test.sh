@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks the sources' formatting and their includes against the layer table,
-# then builds Arcwinder and runs every test: the normal build, the sanitizer
-# build (AddressSanitizer + UndefinedBehaviorSanitizer), a bounded fuzzing run
-# and the web page in headless Chromium. Exits non-zero on any failure.
+# then builds Arcwinder and runs every test: the normal build (with the
+# installed program and its Debian package), the sanitizer build
+# (AddressSanitizer + UndefinedBehaviorSanitizer), a bounded fuzzing run and
+# the web page in headless Chromium. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   libgtest-dev tmux clang libclang-rt-14-dev locales emscripten binaryen chromium nodejs \
-  clang-format xvfb xterm xfonts-base x11-apps x11-utils imagemagick libsixel-dev pkg-config
+  clang-format xvfb xterm xfonts-base x11-apps x11-utils imagemagick libsixel-dev pkg-config \
+  groff-base dpkg-dev
 jobs="$(nproc)"
 
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -17,6 +19,7 @@ scripts/check-includes.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+scripts/deb-check.sh build/test
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"

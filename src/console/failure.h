@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace arcwinder {
 
@@ -21,6 +22,10 @@ struct Failure : std::runtime_error {
   int error_number;
   int device_error;  // the device's critical-error code, 0 when none
   std::string device_name;
+  // For a data file that could not be opened: its name and the directories
+  // searched for it, in order (told on standard error after the program ends).
+  std::string file_name;
+  std::vector<std::string> searched_directories;
 };
 
 // The failure numbers the code raises by name.

@@ -106,7 +106,35 @@ void ErrorScreen(Console& console, const Failure& failure) {
   console.printLine(failure.device_name);
   console.setCursor(19, 30);
   console.printLine("Please Restart Program");
-  console.pause(kPauseSeconds);
+  // The pause runs from the moment the screen shows; keys typed before that
+  // (during start-up, or into the screen that failed) are dropped first.
+  console.present();
+  const double shown_s = console.backend().monotonicSeconds();
+  while (!console.pollKey().empty()) {
+  }
+  const double dropping_s = console.backend().monotonicSeconds() - shown_s;
+  console.waitForKeyFor(kPauseSeconds - dropping_s);
+}
+
+std::string FailureLine(const Failure& failure) {
+  const std::optional<std::string_view> message = ErrorMessage(failure.error_number);
+  std::string line = message ? std::string(*message) : std::string("Error");
+  if (!failure.file_name.empty()) {
+    line += ": " + failure.file_name;
+    if (!failure.searched_directories.empty()) {
+      line += " (looked in ";
+      for (size_t at = 0; at < failure.searched_directories.size(); ++at) {
+        if (at > 0) line += ", ";
+        line += failure.searched_directories[at];
+      }
+      line += ")";
+    }
+  }
+  if (!failure.device_name.empty()) line += ": " + failure.device_name;
+  if (const std::optional<std::string_view> device = DeviceErrorMessage(failure.device_error)) {
+    line += ", " + std::string(*device);
+  }
+  return line + " (error " + std::to_string(failure.error_number) + ")";
 }
 
 }  // namespace arcwinder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -18,7 +19,15 @@ std::optional<std::string_view> DeviceErrorMessage(int device_error);
 
 // The one error trap's screen: the failure's messages, the device concerned
 // and the request to start again, shown in whatever mode the display is in,
-// for 3 seconds or until a key is pressed. The program ends after it.
+// for 3 seconds or until a key is pressed while it shows: keys that were
+// waiting before it appeared are dropped, so it cannot flash by unread. The
+// program ends after it.
 void ErrorScreen(Console& console, const Failure& failure);
+
+// The failure in one line, for standard error once the terminal is restored:
+// the message and error number, the device and its message where there is
+// one, and for a data file its name and the directories searched, e.g.
+// "File not found: KSCRSET.CHR (looked in /etc/aw, /usr/share/arcwinder) (error 53)".
+std::string FailureLine(const Failure& failure);
 
 }  // namespace arcwinder

@@ -8,9 +8,30 @@
 #include "shell/error_screen.h"
 #include "shell/main_menu.h"
 #include "shell/shell_state.h"
-#include "shell/start_up.h"
 
 namespace arcwinder {
+
+RunEnd RunSession(Console& console, const StartOptions& options) {
+  PenCanvas canvas(console);
+  ScreenDisplay screen_display(console);
+  ShellState state{.console = console, .canvas = canvas, .screen_display = screen_display};
+  // The program's one error trap: any failure abandons whatever was running
+  // and ends the program through the error screen. Nothing resumes.
+  try {
+    StartUp(state, options);
+    MainMenu(state);
+  } catch (const Failure& failure) {
+    ErrorScreen(console, failure);
+    return RunEnd{.exit_status = 1, .failure = failure};
+  } catch (const std::bad_alloc&) {
+    // Running out of memory is a failure like the others; the screen that
+    // failed has been unwound, so the error screen has room again.
+    const Failure out_of_memory(failure::kOutOfMemory);
+    ErrorScreen(console, out_of_memory);
+    return RunEnd{.exit_status = 1, .failure = out_of_memory};
+  }
+  return RunEnd{};
+}
 
 int RunProgram(Backend& backend, FilePort& files) {
   Console console(backend, files);
@@ -18,22 +39,7 @@ int RunProgram(Backend& backend, FilePort& files) {
 }
 
 int RunProgramOn(Console& console) {
-  PenCanvas canvas(console);
-  ScreenDisplay screen_display(console);
-  ShellState state{.console = console, .canvas = canvas, .screen_display = screen_display};
-  // The program's one error trap: any failure abandons whatever was running
-  // and ends the program through the error screen. Nothing resumes.
-  try {
-    StartUp(state);
-    MainMenu(state);
-  } catch (const Failure& failure) {
-    ErrorScreen(console, failure);
-  } catch (const std::bad_alloc&) {
-    // Running out of memory is a failure like the others; the screen that
-    // failed has been unwound, so the error screen has room again.
-    ErrorScreen(console, Failure(failure::kOutOfMemory));
-  }
-  return 0;
+  return RunSession(console, {}).exit_status;
 }
 
 }  // namespace arcwinder

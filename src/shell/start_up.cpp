@@ -43,12 +43,14 @@ void DrawTitlePicture(ShellState& state) {
   }
 }
 
-void StartUp(ShellState& state) {
+void StartUp(ShellState& state, const StartOptions& options) {
   Console& console = state.console;
   state.display_word = -1;
   console.setCursorVisible(false);
   console.clearScreen();
-  state.display_mode = ReadDisplaySetting(console.files());
+  state.display_mode =
+      options.display_setting ? *options.display_setting : ReadDisplaySetting(console.files());
+  if (options.skip_opening) return;
 
   if (state.display_mode == kColourDisplay) {
     ShowProgramScreen(state, "COMPANY");

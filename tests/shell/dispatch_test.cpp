@@ -105,7 +105,7 @@ TEST_F(DispatchTest, FailureOutsideACalculationEndsInTheErrorScreen) {
   typeAtMenu("15\r");
   run();
   ASSERT_TRUE(ended());
-  EXPECT_EQ(*exit_status, 0);
+  EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
   EXPECT_TRUE(showed("File not found")) << session.screenText();
   EXPECT_TRUE(showed("Please Restart Program"));
   EXPECT_EQ(session.console.model().mode().number, 2) << "shown in the mode of the moment";

@@ -22,7 +22,7 @@ using ErrorScreenTest = ProgramTest;
 TEST_F(ErrorScreenTest, MissingSettingFileEndsInFileNotFoundAfterThreeSeconds) {
   run();
   ASSERT_TRUE(ended());
-  EXPECT_EQ(*exit_status, 0);
+  EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
   EXPECT_TRUE(session.console.model().characterMode());
   EXPECT_EQ(session.rowText(11), std::string(28, ' ') + "File not found");
   EXPECT_EQ(session.rowText(12), "");
@@ -40,6 +40,50 @@ TEST_F(ErrorScreenTest, KeyEndsThePauseAtOnce) {
   run();
   ASSERT_TRUE(ended());
   EXPECT_DOUBLE_EQ(session.backend.now(), 1);
+}
+
+// Keys typed before the error screen showed do not end its pause: neither
+// keys waiting at once nor one that cut the start-up's pauses short.
+TEST_F(ErrorScreenTest, KeysTypedBeforeItShowsLeaveItsWholePause) {
+  session.backend.typeAt(0, "x5\r");
+  run();
+  ASSERT_TRUE(ended());
+  EXPECT_DOUBLE_EQ(session.backend.now(), 3);
+}
+
+TEST_F(ErrorScreenTest, KeyThatCutTheStartUpShortLeavesItsWholePause) {
+  // Mode 14 does not exist: the start-up runs, the menu's mode switch fails.
+  useSetting("14\r\n");
+  session.backend.typeAt(2, "x");
+  run();
+  ASSERT_TRUE(ended());
+  const ShownScreen* error_screen = firstShowing("Illegal function call");
+  ASSERT_NE(error_screen, nullptr);
+  EXPECT_LT(error_screen->at_s, 4) << "the key cut the notice and the picture short";
+  EXPECT_DOUBLE_EQ(session.backend.now(), error_screen->at_s + 3);
+}
+
+// The line told on standard error after the error screen.
+TEST(FailureLine, TellsMessageNumberFileAndDevice) {
+  Failure missing(53);
+  missing.file_name = "KSCRSET.CHR";
+  missing.searched_directories = {".", "/home/ann/.config/arcwinder", "/usr/share/arcwinder"};
+  Failure refused(70);
+  refused.file_name = "LC.LIB";
+  const struct {
+    Failure failure;
+    const char* line;
+  } cases[] = {
+      {Failure(6), "Overflow (error 6)"},
+      {Failure(13), "Error (error 13)"},
+      {missing,
+       "File not found: KSCRSET.CHR (looked in ., /home/ann/.config/arcwinder, "
+       "/usr/share/arcwinder) (error 53)"},
+      {refused, "Permission denied: LC.LIB (error 70)"},
+      {Failure(57, 11, "KWIRE.LIB"), "Device I/O error: KWIRE.LIB, Read fault (error 57)"},
+      {Failure(13, 2, "A:"), "Error: A:, Device not ready (error 13)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FailureLine(c.failure), c.line);
 }
 
 struct BadSetting {

@@ -73,7 +73,7 @@ void ProgramTest::run() {
                                 model.layoutGeneration(), std::move(text)});
   });
   try {
-    exit_status = RunProgramOn(session.console);
+    exit_status = RunSession(session.console, start_options).exit_status;
   } catch (const ScriptEnded&) {
   }
 }
@@ -89,7 +89,7 @@ double ProgramTest::menuReadyTime() {
     if (graphics_menu || text_menu) ready_s = probe.backend.now();
   });
   try {
-    RunProgramOn(probe.console);
+    RunSession(probe.console, start_options);
   } catch (const ScriptEnded&) {
   }
   return ready_s;

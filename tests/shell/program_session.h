@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/posix_file_port.h"
+#include "shell/start_up.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder::testing {
@@ -100,6 +101,7 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path folder;  // empty when the files are in memory
   std::unique_ptr<PosixFilePort> folder_files;
   ScriptedSession session;
+  StartOptions start_options;  // as the command line would give them
   std::optional<int> exit_status;
   std::vector<ShownScreen> shown;     // changes of the text on the screen
   std::vector<double> present_times;  // every presentation, pictures included

@@ -75,7 +75,7 @@ TEST_F(StartUpTest, WithoutTheMenuScreenTheTextMenuFailsAtRowThirtyEight) {
   useSetting("9\r\n");
   run();
   ASSERT_TRUE(ended());
-  EXPECT_EQ(*exit_status, 0);
+  EXPECT_EQ(*exit_status, 1) << "a failure does not end as a success";
   EXPECT_EQ(session.textAt(11, 29, 21), "Illegal function call");
   EXPECT_EQ(session.textAt(19, 30, 22), "Please Restart Program");
 }

@@ -93,7 +93,7 @@ TEST(ShellInTerminal, WithoutTheSettingFileTheErrorScreenEndsTheProgram) {
   EXPECT_NE(error_screen.find("Device name with problem (if device error)-"), std::string::npos);
   // The screen ends the program after 3 seconds by itself.
   ASSERT_TRUE(session.waitForExit(10)) << session.screen();
-  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_EQ(session.exitStatus(), 1) << "a failure does not end as a success";
   EXPECT_TRUE(session.terminalRestored());
 }
 

@@ -1,0 +1,182 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+
+#ifndef ARCWINDER_VERSION
+#error "the build names the program's version in ARCWINDER_VERSION"
+#endif
+
+namespace arcwinder {
+namespace {
+
+constexpr std::string_view kSeeHelp = "; see 'arcwinder --help'";
+
+// The options that take a value.
+enum class ValueOption { kDisplay, kData, kGraphics };
+
+struct OptionName {
+  std::string_view name;
+  ValueOption option;
+};
+
+constexpr OptionName kValueOptions[] = {
+    {"--display", ValueOption::kDisplay},
+    {"--data", ValueOption::kData},
+    {"--graphics", ValueOption::kGraphics},
+};
+
+CommandLine Refused(std::string complaint) {
+  CommandLine refused;
+  refused.action = CommandAction::kRefuse;
+  refused.complaint = std::move(complaint) + std::string(kSeeHelp);
+  return refused;
+}
+
+// A display setting as the command line gives it: a whole number in 16 bits,
+// written in decimal with an optional sign.
+std::optional<int16_t> DisplaySetting(std::string_view text) {
+  const bool signed_text = text.starts_with("+") || text.starts_with("-");
+  const std::string_view digits = signed_text ? text.substr(1) : text;
+  if (text.starts_with("+")) text.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  int16_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stopped, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stopped != end) return std::nullopt;
+  return value;
+}
+
+bool IsGraphicsMode(std::string_view text) {
+  for (const std::string_view mode : kGraphicsModes) {
+    if (text == mode) return true;
+  }
+  return false;
+}
+
+// Takes one option's value into `command`; the complaint when it is not one.
+std::optional<std::string> TakeValue(CommandLine& command, const OptionName& option,
+                                     std::string_view value) {
+  const std::string quoted = "'" + std::string(value) + "'";
+  switch (option.option) {
+    case ValueOption::kDisplay:
+      command.display_setting = DisplaySetting(value);
+      if (!command.display_setting) {
+        return "--display takes a whole number from -32768 to 32767 (9, 2 or 12), not " + quoted;
+      }
+      return std::nullopt;
+    case ValueOption::kData:
+      if (value.empty()) return std::string("--data takes a directory, not an empty name");
+      command.data_directory = std::string(value);
+      return std::nullopt;
+    case ValueOption::kGraphics:
+      if (!IsGraphicsMode(value)) {
+        return "--graphics takes kitty, sixel, iterm, braille or auto, not " + quoted;
+      }
+      command.graphics = std::string(value);
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+const OptionName* FindValueOption(std::string_view name) {
+  for (const OptionName& option : kValueOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine command;
+  for (size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
+    if (argument == "--") {
+      if (at + 1 < arguments.size()) {
+        return Refused("unexpected argument '" + std::string(arguments[at + 1]) + "'");
+      }
+      break;
+    }
+    if (argument == "--help" || argument == "-h") {
+      command.action = CommandAction::kShowHelp;
+      return command;
+    }
+    if (argument == "--version" || argument == "-V") {
+      command.action = CommandAction::kShowVersion;
+      return command;
+    }
+    if (argument == "--no-intro") {
+      command.skip_opening = true;
+      continue;
+    }
+    const size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    if (name == "--no-intro" || name == "--help" || name == "--version") {
+      return Refused(std::string(name) + " takes no value");
+    }
+    const OptionName* option = argument.starts_with("--") ? FindValueOption(name) : nullptr;
+    if (option == nullptr) {
+      if (!argument.starts_with("-") || argument == "-") {
+        return Refused("unexpected argument '" + std::string(argument) + "'");
+      }
+      return Refused("unknown option '" + std::string(name) + "'");
+    }
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+    } else if (at + 1 < arguments.size()) {
+      value = arguments[++at];
+    } else {
+      return Refused(std::string(name) + " needs a value");
+    }
+    if (const std::optional<std::string> complaint = TakeValue(command, *option, value)) {
+      return Refused(*complaint);
+    }
+  }
+  return command;
+}
+
+std::string VersionText() {
+  return std::string("arcwinder ") + ARCWINDER_VERSION + "\n";
+}
+
+std::string HelpText() {
+  return R"(Usage: arcwinder [OPTION]...
+A full-screen engineering calculator for Tesla-coil builders, shown on an
+emulated 1990s PC display in the terminal.
+
+Options:
+  --display N      use display setting N for this run instead of the one in
+                   KSCRSET.CHR (no file is changed): 9 the colour presentation
+                   (needs 80 x 43), 2 the graphics presentation (80 x 25,
+                   80 x 24 will do), 12 the same in 640 x 480 (80 x 30)
+  --data DIR       look for the data files in DIR first
+  --graphics MODE  how pixel pictures are shown: kitty, sixel, iterm, braille
+                   or auto (the default: ask the terminal)
+  --no-intro       skip the opening screens and the title picture
+  -h, --help       show this help and end
+  -V, --version    show the version and end
+
+Files (only ever read), each taken from the first place that has it:
+  1. the DIR of --data, or $ARCWINDER_DATA
+  2. the current directory, when it holds KSCRSET.CHR
+  3. $XDG_CONFIG_HOME/arcwinder (or ~/.config/arcwinder): KSCRSET.CHR only
+  4. share/arcwinder of the installation the program belongs to
+  KSCRSET.CHR  the display setting, one number (9, 2 or 12)
+  ARCUS.QSL    the screen library; LC.LIB, KWIRE.LIB  the LC and wire tables
+
+Keys:
+  digits, Enter  pick a menu entry; H, Enter shows the help pages
+  Backspace      takes back the last key typed
+  y / n          another calculation, or back to the menu
+  Escape         at a calculation's prompt: back to the main menu
+  Ctrl+C         ends the program at once
+
+Exit status: 0 after End Program; 1 after a failure (its error screen, then
+one line on standard error); 2 for a wrong command line or no usable terminal.
+)";
+}
+
+}  // namespace arcwinder

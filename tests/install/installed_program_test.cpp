@@ -1,0 +1,281 @@
+// The installed program, as a user meets it: installed into a prefix of its
+// own (the test fixture InstallIntoPrefix) and started from directories that
+// hold none of its files.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/tmux_session.h"
+
+namespace arcwinder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+const fs::path kPrefix = ARCWINDER_TEST_PREFIX;
+const std::string kGraphicsPrompt = "Please enter the number of your selection ?";
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return quoted + "'";
+}
+
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A scratch folder with an empty working directory, an empty home and an
+// empty configuration directory, so nothing of the machine's own is found.
+class Scratch {
+ public:
+  Scratch() {
+    std::string name = (fs::temp_directory_path() / "arcwinder-install-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    root_ = name;
+    for (const char* folder : {"work", "home", "config"}) fs::create_directory(root_ / folder);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  fs::path root() const { return root_; }
+  fs::path work() const { return root_ / "work"; }
+  fs::path config() const { return root_ / "config" / "arcwinder"; }
+
+  // The command line that runs `program` with this folder's home and
+  // configuration and without a data directory from the caller's environment.
+  std::string command(const fs::path& program, const std::string& arguments) const {
+    return "env -u ARCWINDER_DATA HOME=" + Quote((root_ / "home").string()) +
+           " XDG_CONFIG_HOME=" + Quote((root_ / "config").string()) + " " +
+           Quote(program.string()) + " " + arguments;
+  }
+
+  // A copy of the installation without its display-setting file.
+  fs::path installationWithoutSetting() const {
+    const fs::path copy = root_ / "prefix";
+    fs::copy(kPrefix, copy, fs::copy_options::recursive);
+    fs::remove(copy / "share" / "arcwinder" / "KSCRSET.CHR");
+    return copy;
+  }
+
+ private:
+  fs::path root_;
+};
+
+struct Finished {
+  int status;
+  std::string out;
+  std::string error;
+};
+
+// Runs a command to its end without a terminal, from the scratch work folder.
+Finished RunToEnd(const Scratch& scratch, const std::string& command) {
+  const fs::path out = scratch.root() / "out.txt";
+  const fs::path error = scratch.root() / "error.txt";
+  const std::string whole = "cd " + Quote(scratch.work().string()) + " && " + command + " >" +
+                            Quote(out.string()) + " 2>" + Quote(error.string()) + " </dev/null";
+  const int status = system(whole.c_str());
+  return Finished{WEXITSTATUS(status), ReadWhole(out), ReadWhole(error)};
+}
+
+const fs::path kProgram = kPrefix / "bin" / "arcwinder";
+
+TEST(InstalledProgram, PutsEveryFileBelowThePrefix) {
+  for (const char* file :
+       {"bin/arcwinder", "share/arcwinder/KSCRSET.CHR", "share/arcwinder/ARCUS.QSL",
+        "share/arcwinder/LC.LIB", "share/arcwinder/KWIRE.LIB", "share/man/man1/arcwinder.1",
+        "share/doc/arcwinder/README.md", "share/doc/arcwinder/LICENSE"}) {
+    EXPECT_TRUE(fs::is_regular_file(kPrefix / file)) << file;
+  }
+}
+
+TEST(InstalledProgram, VersionAndHelpFromAnotherDirectory) {
+  Scratch scratch;
+  const Finished version = RunToEnd(scratch, scratch.command(kProgram, "--version"));
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("arcwinder ") + ARCWINDER_VERSION + "\n");
+  EXPECT_EQ(version.error, "");
+
+  const Finished help = RunToEnd(scratch, scratch.command(kProgram, "--help"));
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: arcwinder", 0), 0u) << help.out;
+  for (const char* told : {"--display N", "--no-intro", "Keys:", "Exit status"}) {
+    EXPECT_NE(help.out.find(told), std::string::npos) << told;
+  }
+  EXPECT_EQ(help.error, "");
+}
+
+// Refused before the terminal is touched: nothing at all on standard output.
+TEST(InstalledProgram, UnknownOptionIsOneLineAndStatusTwo) {
+  Scratch scratch;
+  const Finished refused = RunToEnd(scratch, scratch.command(kProgram, "--colour"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.error, "arcwinder: unknown option '--colour'; see 'arcwinder --help'\n");
+}
+
+TEST(InstalledProgram, DataDirectoryThatIsNoneIsRefused) {
+  Scratch scratch;
+  const Finished refused = RunToEnd(scratch, scratch.command(kProgram, "--data nowhere"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.error,
+            "arcwinder: --data names no directory: 'nowhere'; see 'arcwinder --help'\n");
+}
+
+// The installed display setting 9: the text menu of 43 rows, End Program as 10.
+TEST(InstalledProgram, NoIntroFromAnEmptyDirectoryShowsTheMenu) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  TmuxSession session(scratch.command(kProgram, "--no-intro"), scratch.work().string(), 80, 43);
+  ASSERT_TRUE(session.waitFor("10) End Program")) << session.screen();
+  session.type("10");
+  session.press("Enter");
+  ASSERT_TRUE(session.waitFor("Press any key to leave")) << session.screen();
+  session.type("x");
+  ASSERT_TRUE(session.waitForExit()) << session.screen();
+  EXPECT_EQ(session.exitStatus(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+// A display setting of the user's own, from the configuration directory.
+TEST(InstalledProgram, SettingFromTheConfigurationDirectory) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  fs::create_directories(scratch.config());
+  std::ofstream(scratch.config() / "KSCRSET.CHR") << "2\r\n";
+  TmuxSession session(scratch.command(kProgram, "--no-intro"), scratch.work().string());
+  ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
+  EXPECT_NE(session.screen().find("11) End Program"), std::string::npos) << session.screen();
+}
+
+// The terminal's rows as lines.
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+// A chosen picture protocol: braille works in any terminal, tmux too.
+TEST(InstalledProgram, GraphicsChosenOnTheCommandLine) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  TmuxSession session(scratch.command(kProgram, "--graphics braille --display 2 --no-intro"),
+                      scratch.work().string());
+  ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
+  EXPECT_NE(session.screen().find("11) End Program"), std::string::npos) << session.screen();
+}
+
+// A standard terminal of 80 x 24 runs the graphics presentation, and a
+// prompt on row 25 can be read: ten answers of two items at the wire table's
+// prompt ("Redo from start" each time) move the prompt down to row 25.
+TEST(InstalledProgram, DisplayTwoInEightyByTwentyFour) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  TmuxSession session(scratch.command(kProgram, "--display 2 --no-intro"), scratch.work().string(),
+                      80, 24);
+  ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
+  session.type("15");
+  session.press("Enter");
+  const std::string wire_prompt = "Please enter the Wire Guage (A.W.G.)?";
+  ASSERT_TRUE(session.waitFor(wire_prompt)) << session.screen();
+  for (int redo = 0; redo < 10; ++redo) {
+    session.type("4,5");
+    session.press("Enter");
+  }
+  session.type("12");
+  ASSERT_TRUE(session.waitFor(wire_prompt + " 12")) << session.screen();
+  const std::vector<std::string> rows = Rows(session.screen());
+  ASSERT_EQ(rows.size(), 24u) << session.screen();
+  EXPECT_NE(rows[23].find(wire_prompt + " 12"), std::string::npos) << session.screen();
+  session.press("Enter");
+  // The table read from the installed KWIRE.LIB.
+  ASSERT_TRUE(session.waitFor("Press any key to return to the Main Menu")) << session.screen();
+  EXPECT_NE(session.screen().find("Circular Mils"), std::string::npos) << session.screen();
+  session.type("x");
+  ASSERT_TRUE(session.waitFor(kGraphicsPrompt)) << session.screen();
+}
+
+// After the error screen: the terminal restored, one line on standard error
+// naming the file and where it was looked for, status 1.
+TEST(InstalledProgram, MissingSettingFileIsTold) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  const fs::path prefix = scratch.installationWithoutSetting();
+  const fs::path error = scratch.root() / "error.txt";
+  TmuxSession session(scratch.command(prefix / "bin" / "arcwinder", "2>" + Quote(error.string())),
+                      scratch.work().string());
+  ASSERT_TRUE(session.waitFor("File not found")) << session.screen();
+  session.type("x");  // a key pressed while it shows ends its pause
+  ASSERT_TRUE(session.waitForExit(10)) << session.screen();
+  EXPECT_EQ(session.exitStatus(), 1);
+  EXPECT_TRUE(session.terminalRestored());
+  EXPECT_EQ(ReadWhole(error), "arcwinder: File not found: KSCRSET.CHR (looked in " +
+                                  scratch.config().string() + ", " +
+                                  (prefix / "share" / "arcwinder").string() + ") (error 53)\n");
+}
+
+// A key typed while the program starts does not cut the error screen short:
+// it stays for its whole pause.
+TEST(InstalledProgram, KeyTypedDuringStartUpLeavesTheErrorScreenItsPause) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  const fs::path prefix = scratch.installationWithoutSetting();
+  // The key waits in the terminal before the program has even started.
+  TmuxSession session("sleep 0.5; " + scratch.command(prefix / "bin" / "arcwinder", ""),
+                      scratch.work().string());
+  session.type("x");
+  ASSERT_TRUE(session.waitFor("File not found")) << session.screen();
+  const auto shown = std::chrono::steady_clock::now();
+  ASSERT_TRUE(session.waitForExit(10)) << session.screen();
+  const double shown_s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
+  EXPECT_GT(shown_s, 2.5);
+  EXPECT_EQ(session.exitStatus(), 1);
+}
+
+// The data directory of the command line or the environment comes first: a
+// setting there beyond 16 bits is an overflow, told after the error screen.
+TEST(InstalledProgram, DataDirectoryComesFirst) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  Scratch scratch;
+  const fs::path data = scratch.root() / "data";
+  fs::create_directory(data);
+  std::ofstream(data / "KSCRSET.CHR") << "99999\r\n";
+  const fs::path error = scratch.root() / "error.txt";
+  for (const std::string& given :
+       {"--data " + Quote(data.string()), std::string("--data=") + Quote(data.string())}) {
+    TmuxSession session(scratch.command(kProgram, given + " 2>" + Quote(error.string())),
+                        scratch.work().string());
+    ASSERT_TRUE(session.waitFor("Overflow")) << session.screen();
+    session.type("x");  // a key pressed while it shows ends its pause
+    ASSERT_TRUE(session.waitForExit(10)) << session.screen();
+    EXPECT_EQ(session.exitStatus(), 1);
+    EXPECT_EQ(ReadWhole(error), "arcwinder: Overflow (error 6)\n");
+  }
+  TmuxSession session("ARCWINDER_DATA=" + Quote(data.string()) + " " + Quote(kProgram.string()) +
+                          " 2>" + Quote(error.string()),
+                      scratch.work().string());
+  ASSERT_TRUE(session.waitFor("Overflow")) << session.screen();
+  session.type("x");
+  ASSERT_TRUE(session.waitForExit(10)) << session.screen();
+  EXPECT_EQ(ReadWhole(error), "arcwinder: Overflow (error 6)\n");
+}
+
+}  // namespace
+}  // namespace arcwinder
