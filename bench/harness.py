@@ -1,7 +1,7 @@
 """Every figure of the benchmark table, measured on the real program (and its
 peers) in pseudo-terminals, and printed as one table. Started by bench/run.
 
-    harness.py BUILD_DIRECTORY [--quick] [--only NAME,...]
+    harness.py BUILD_DIRECTORY [--quick]
 """
 
 import math
