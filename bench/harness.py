@@ -1,7 +1,7 @@
 """Every figure of the benchmark table, measured on the real program (and its
 peers) in pseudo-terminals, and printed as one table. Started by bench/run.
 
-    harness.py BUILD_DIRECTORY [--quick] [--only NAME,...]
+    harness.py BUILD_DIRECTORY [--quick]
 """
 
 import math
@@ -77,9 +77,11 @@ class Build:
                 shutil.copy(library, os.path.join(folder, "ARCUS.QSL"))
         return folder
 
-    def program(self, name, setting, rows=None, term="xterm-256color", **files):
+    def program(self, name, setting, rows=None, term="xterm-256color", graphics="braille",
+                cell_px=None, **files):
         folder = self.run_directory(name, setting, **files)
-        return Session(["./arcwinder"], cwd=folder, rows=rows or ROWS.get(setting, 25), term=term)
+        return Session(["./arcwinder"], cwd=folder, rows=rows or ROWS.get(setting, 25), term=term,
+                       graphics=graphics, cell_px=cell_px)
 
 
 def start_at_menu(session):
@@ -490,6 +492,85 @@ def callgrind(build, setting):
     return int(match.group(1)) if match else None
 
 
+# --- pixel pictures ------------------------------------------------------------------------
+
+# How each way of showing pixels is asked for (ARCWINDER_GRAPHICS), and its
+# name in the table.
+PROTOCOLS = [("braille", "braille"), ("sixel", "sixel"), ("kitty", "kitty"), ("iterm", "iTerm2")]
+CELL_PX = (9, 15)  # xterm's 9x15 font
+TITLES = {2: "mono title picture", 9: "colour title picture"}
+
+
+def picture_run(build, setting, protocol, index):
+    """The real program with its pictures shown one way, in a window that
+    gives its size in pixels (so no probe is sent). Without keys it shows the
+    opening screens (setting 9) or notice (2), pauses, draws the title picture
+    step by step and pauses 10 s: the picture is everything between the two
+    pauses, its CPU time the program's over them (it is idle in both). In
+    setting 2 the graphics menu then shows, whose clock ticks in the picture."""
+    s = build.program(f"picture{setting}-{protocol}-{index}", setting, graphics=protocol, cell_px=CELL_PX)
+    try:
+        if not s.wait_quiet(1.0, 20, since=s.started):
+            raise RuntimeError("no pause after the opening screens")
+        cpu0, _ = s.cpu()
+        first, mark = s.count(), s.last_time()
+        if not s.wait_quiet(1.0, 20, since=mark):
+            raise RuntimeError("no pause after the title picture")
+        cpu1, _ = s.cpu()
+        with s.lock:
+            chunks = s.chunks[first:]
+        result = {"bytes": sum(len(d) for _, d in chunks), "cpu_ms": (cpu1 - cpu0) * 1000,
+                  "drawn_s": chunks[-1][0] - chunks[0][0]}
+        if setting == 2:
+            if not s.wait_quiet(0, 15, since=s.last_time()):
+                raise RuntimeError("no graphics menu after the title picture")
+            time.sleep(1.5)
+            start = s.count()
+            cpu0, _ = s.cpu()
+            time.sleep(4.6)
+            cpu1, _ = s.cpu()
+            ticks = tick_bytes(s, start)
+            if not ticks:
+                raise RuntimeError("the graphics menu's clock did not tick")
+            result["tick_bytes"] = median(ticks)
+            result["tick_cpu_ms"] = (cpu1 - cpu0) * 1000 / len(ticks)
+        return result
+    finally:
+        s.close()
+
+
+def picture_bench(build, repetitions):
+    """The picture presenters alone, in-process (bench/picture_bench): bytes
+    and milliseconds of each protocol for each screen whole, each title
+    picture step by step and one clock tick, the median of `repetitions`
+    runs of the program (each whole screen itself the median of 21)."""
+    program = os.path.join(build.directory, "bench", "picture_bench")
+    line = re.compile(r"^\s+(.+?\))\s+(sixel|kitty|iTerm2)\s+(?:(\d+)\s+)?(\d+)\s+([\d.]+)$")
+    runs = []
+    for _ in range(repetitions):
+        output = subprocess.run([program, "21"], capture_output=True, text=True, check=True).stdout
+        figures, section = {}, None
+        for text in output.splitlines():
+            if text.startswith("Whole"):
+                section = "whole"
+            elif text.startswith("Title"):
+                section = "steps"
+            elif text.startswith("One clock tick"):
+                section = "tick"
+            elif text.startswith("Sixel encoding alone"):
+                match = re.search(r"(\d+) bytes, ([\d.]+) ms", text)
+                figures[("sixel 640 x 350", "sixel")] = (int(match.group(1)), float(match.group(2)), None)
+            elif section and (match := line.match(text)):
+                name, protocol, steps, size, ms = match.groups()
+                figures[(f"{section}: {name}", protocol)] = (int(size), float(ms), steps and int(steps))
+        runs.append(figures)
+    return {key: (runs[0][key][0], median([r[key][1] for r in runs]), runs[0][key][2]) for key in runs[0]}
+
+
+def kilobytes(size):
+    return f"{size / 1000:.1f} KB" if size >= 1000 else f"{size:.0f} B"
+
+
 # --- running in parallel -----------------------------------------------------------------------------
 
 def call(job):
@@ -578,10 +659,17 @@ def main():
         jobs = [(tour, (build, setting, i)) for setting in (9, 2) for i in range(reps)]
         jobs += [(ticks_only, (build, setting, "screen", 0)) for setting in (9, 2)]
         jobs += [(callgrind, (build, setting)) for setting in (9, 2)]
+        picture_jobs = [(setting, protocol) for setting in (2, 9) for protocol, _ in PROTOCOLS]
+        jobs += [(picture_run, (build, setting, protocol, i)) for setting, protocol in picture_jobs
+                 for i in range(reps)]
         results = parallel(jobs)
         tours = {9: errors_of(results[:reps], table), 2: errors_of(results[reps : 2 * reps], table)}
         screen_ticks = {9: results[2 * reps], 2: results[2 * reps + 1]}
         instructions = {9: results[2 * reps + 2], 2: results[2 * reps + 3]}
+        pictures = {job: errors_of(results[2 * reps + 4 + k * reps : 2 * reps + 4 + (k + 1) * reps], table)
+                    for k, job in enumerate(picture_jobs)}
+        log("picture presenters alone (picture_bench) ...")
+        presenters = call((picture_bench, (build, reps)))
 
         log("effect pacing ...")
         codes = list(range(2, 12))
@@ -741,8 +829,47 @@ def main():
         table.add(f"LC-product lookup, {size:,} records (Enter to the shown rows)", goal,
                   spread(times, 1000, 2) + " ms", f"{median(times) * 1e6 / size:.3f} µs per record", "–",
                   median(times) < 0.05 if size == 100000 else None)
-    table.add("pixel pictures: bytes and ms per title picture and clock tick, sixel and kitty",
-              "report beside braille", "not measured yet (placeholder)")
+    # Pixel pictures: the real program, each protocol beside braille.
+    for setting, what, size_key, ms_key in ((2, TITLES[2], "bytes", "cpu_ms"), (9, TITLES[9], "bytes", "cpu_ms"),
+                                            (2, "one clock tick at the graphics menu", "tick_bytes", "tick_cpu_ms")):
+        window = f"setting {setting}, 80 × {ROWS[setting]} cells of {CELL_PX[0]} × {CELL_PX[1]} px"
+        base = pictures[(setting, "braille")]
+        for protocol, label in PROTOCOLS:
+            runs = pictures[(setting, protocol)]
+            if not runs:
+                continue
+            sizes = [r[size_key] for r in runs]
+            cpu = [r[ms_key] for r in runs]
+            digits = 1 if ms_key == "cpu_ms" else 3
+            value = f"{kilobytes(median(sizes))}, {spread(cpu, 1, digits)} ms CPU"
+            if protocol == "braille" or not base:
+                drawn = f"drawn in {spread([r['drawn_s'] for r in runs], 1, 2)} s" if ms_key == "cpu_ms" else "–"
+                table.add(f"pixel pictures, {what} ({window}), as {label}", "report", value, drawn)
+                continue
+            base_size = median([r[size_key] for r in base])
+            base_cpu = median([r[ms_key] for r in base])
+            table.add(f"pixel pictures, {what} ({window}), as {label}", "report beside braille", value,
+                      f"braille {kilobytes(base_size)}, {base_cpu:.{digits}f} ms CPU",
+                      f"{median(sizes) / base_size:.1f} × bytes, {median(cpu) / base_cpu:.2f} × CPU")
+    # The presenters alone.
+    if isinstance(presenters, dict) and "error" not in presenters:
+        for key, what in (("whole: mono title picture (mode 2)", "mono title picture whole"),
+                          ("whole: colour title picture (mode 8)", "colour title picture whole"),
+                          ("steps: mono title picture (mode 2)", "mono title picture step by step"),
+                          ("steps: colour title picture (mode 8)", "colour title picture step by step"),
+                          ("tick: graphics menu (mode 2)", "one clock tick, graphics menu (mode 2)"),
+                          ("tick: graphics menu (mode 12)", "one clock tick, graphics menu (mode 12)")):
+            figures = [(label, presenters.get((key, label))) for label in ("sixel", "kitty", "iTerm2")]
+            steps = next((f[2] for _, f in figures if f and f[2]), None)
+            table.add(f"picture presenter alone (picture_bench), {what}" + (f" ({steps} steps)" if steps else ""),
+                      "report", "; ".join(f"{label} {kilobytes(f[0])}, {f[1]:.2f} ms" for label, f in figures if f))
+        sixel = presenters.get(("sixel 640 x 350", "sixel"))
+        if sixel:
+            table.add("sixel encoding alone, a 640 × 350 text screen (picture_bench)", "≈ 10 KB, < 5 ms",
+                      f"{kilobytes(sixel[0])}, {sixel[1]:.2f} ms", "–", f"{sixel[1] / 5:.2f} × 5 ms",
+                      sixel[0] <= 12000 and sixel[1] < 5)
+    else:
+        table.errors.append(presenters["error"].splitlines()[0])
 
     print(f"Machine: {machine()}; {reps} runs each; bench/run took {time.monotonic() - began:.0f} s.")
     print()

@@ -25,7 +25,12 @@ def now():
 
 
 class Session:
-    def __init__(self, argv, cwd=None, rows=25, columns=80, term="xterm-256color"):
+    def __init__(self, argv, cwd=None, rows=25, columns=80, term="xterm-256color",
+                 graphics="braille", cell_px=None):
+        """graphics: the program's ARCWINDER_GRAPHICS (braille unless a figure
+        is about pixel pictures, so no probe is sent at start-up; None leaves
+        it to the probe); cell_px: (width, height) of a cell in pixels, given
+        in the window size as a terminal that shows pictures does."""
         self.rows = rows
         self.columns = columns
         self.term = term
@@ -33,13 +38,17 @@ class Session:
         env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("TMUX", None)
         env.pop("STY", None)
+        env.pop("ARCWINDER_GRAPHICS", None)
+        if graphics:
+            env["ARCWINDER_GRAPHICS"] = graphics
+        width_px, height_px = (columns * cell_px[0], rows * cell_px[1]) if cell_px else (0, 0)
         stamp_read, stamp_write = os.pipe()
         self.started = now()
         pid, fd = pty.fork()
         if pid == 0:  # the child: the pty is its terminal
             try:
                 os.close(stamp_read)
-                fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+                fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, width_px, height_px))
                 if cwd:
                     os.chdir(cwd)
                 os.write(stamp_write, struct.pack("d", now()))  # the moment of exec

@@ -1,13 +1,18 @@
-"""A minimal terminal emulator: enough of xterm and screen to follow what
-ncurses sends, so the bench knows the cells on the screen after every burst of
-output, and the cost model of the byte floor.
+"""A minimal terminal emulator: enough of xterm and screen to follow what the
+program's screen writer sends (the terminfo strings of both), so the bench
+knows the cells on the screen after every burst of output, and the cost model
+of the byte floor.
 
-Cells are (character, foreground, background, bold, blink, reverse); the
-terminal's default colours count as grey (7) on black (0), as the program's
-colour pair 0 is.
+Cells are (character, foreground, background, bold, blink, reverse). The
+terminal's default colours are their own value, DEFAULT, apart from any
+colour number: the program cannot know what they look like, so a screen in
+grey on black has to be painted over an erased one. A blank cell shows only
+its background: its foreground is kept as DEFAULT. Picture strings (sixel
+DCS, kitty APC, iTerm2 OSC) pass over the cells.
 """
 
-BLANK_ATTRS = (7, 0, False, False, False)
+DEFAULT = -1
+BLANK_ATTRS = (DEFAULT, DEFAULT, False, False, False)
 
 
 class Screen:
@@ -22,8 +27,8 @@ class Screen:
         self.row = 0
         self.column = 0
         self.wrap_pending = False
-        self.fg = 7
-        self.bg = 0
+        self.fg = DEFAULT
+        self.bg = DEFAULT
         self.bold = self.blink = self.reverse = False
         self.top = 0
         self.bottom = self.rows - 1
@@ -47,12 +52,12 @@ class Screen:
     def cell(self, ch):
         """A printed cell; a blank shows only its background (and reverse)."""
         if ch == " " and not self.reverse:
-            return (" ", 7, self.bg, False, False, False)
+            return (" ", DEFAULT, self.bg, False, False, False)
         return (ch,) + self.attrs()
 
     def blank(self):
         if self.bce:
-            return (" ", 7, self.bg, False, False, False)
+            return (" ", DEFAULT, self.bg, False, False, False)
         return (" ",) + BLANK_ATTRS
 
     # --- input -------------------------------------------------------------
@@ -96,6 +101,11 @@ class Screen:
                     self._state = "osc_escape"
             elif state == "osc_escape":
                 self._state = "ground" if byte == ord("\\") else "osc"
+            elif state == "string":  # DCS, APC, PM, SOS: up to the string terminator
+                if byte == 0x1B:
+                    self._state = "string_escape"
+            elif state == "string_escape":
+                self._state = "ground" if byte == ord("\\") else "string"
 
     def control(self, byte):
         if byte == 0x0D:
@@ -120,6 +130,8 @@ class Screen:
             self._params = ""
         elif ch == "]":
             self._state = "osc"
+        elif ch in "P_^X":
+            self._state = "string"
         elif ch in "()*+":
             self._state = "charset"
         elif ch == "7":
@@ -264,7 +276,7 @@ class Screen:
         while i < len(numbers):
             p = numbers[i]
             if p == 0:
-                self.fg, self.bg = 7, 0
+                self.fg, self.bg = DEFAULT, DEFAULT
                 self.bold = self.blink = self.reverse = False
             elif p == 1:
                 self.bold = True
@@ -283,13 +295,13 @@ class Screen:
             elif 90 <= p <= 97:
                 self.fg = p - 90 + 8
             elif p == 39:
-                self.fg = 7
+                self.fg = DEFAULT
             elif 40 <= p <= 47:
                 self.bg = p - 40
             elif 100 <= p <= 107:
                 self.bg = p - 100 + 8
             elif p == 49:
-                self.bg = 0
+                self.bg = DEFAULT
             elif p in (38, 48) and i + 2 < len(numbers) and numbers[i + 1] == 5:
                 if p == 38:
                     self.fg = numbers[i + 2]
@@ -349,6 +361,8 @@ def sgr_cost(pen, attrs, eight_colours):
         return 0
 
     def colour(base, bright_base, value):
+        if value == DEFAULT:
+            return str(base + 9)
         if eight_colours or value < 8:
             return str(base + (value & 7))
         if value < 16:
@@ -366,9 +380,9 @@ def sgr_cost(pen, attrs, eight_colours):
             changed.append(on if new else off)
     relative = 3 + len(";".join(changed))
     from_reset = ["0"]
-    if fg != 7:
+    if fg != DEFAULT:
         from_reset.append(colour(30, 90, fg))
-    if bg != 0:
+    if bg != DEFAULT:
         from_reset.append(colour(40, 100, bg))
     from_reset += [code for flag, code in ((bold, "1"), (blink, "5"), (reverse, "7")) if flag]
     return min(relative, 3 + len(";".join(from_reset)))
@@ -382,6 +396,15 @@ def is_blank(cell):
     return cell[0] == " " and not cell[5]
 
 
+def pen_for(pen, cell):
+    """The pen a cell is written with: its own attributes, or for a blank the
+    pen as it is with the blank's background (its other attributes do not
+    show)."""
+    if is_blank(cell):
+        return (pen[0], cell[2], pen[2], pen[3], False)
+    return shown_attrs(cell)
+
+
 def floor_bytes(before, after, cursor, pen, eight_colours, bce=True):
     """The floor for one present: the changed cells' UTF-8 bytes, the
     cheapest cursor movement to each run of changed cells, and one combined
@@ -391,7 +414,7 @@ def floor_bytes(before, after, cursor, pen, eight_colours, bce=True):
     direct = _floor(before, after, cursor, pen, eight_colours, bce)
     if direct < 8:
         return direct
-    cleared_attrs = (7, 0, False, False, False)
+    cleared_attrs = BLANK_ATTRS
     blank_screen = [[(" ",) + cleared_attrs] * len(row) for row in after]
     clear = 4 + sgr_cost(pen, cleared_attrs, eight_colours) + _floor(
         blank_screen, after, cursor, cleared_attrs, eight_colours, bce)
@@ -415,35 +438,37 @@ def _floor(before, after, cursor, pen, eight_colours, bce):
             gap = None
             if r == row0 and column0 < c:
                 gap_cells = new_row[column0:c]
-                if all(shown_attrs(cell) == pen for cell in gap_cells):
+                if all(pen_for(pen, cell) == pen for cell in gap_cells):
                     gap = sum(len(cell[0].encode()) for cell in gap_cells)
             total += move_cost(row0, column0, r, c, gap)
-            if c >= tail and (bce or new_row[-1][2] == 0):
-                # Erase to the end of the line, in the tail's background.
-                attrs = (pen[0], new_row[-1][2], pen[2], False, False)
-                total += sgr_cost(pen, attrs, eight_colours) + 3
-                pen = attrs
-                row0, column0 = r, c
-                break
-            run_end = c
-            while run_end < columns and old_row[run_end] != new_row[run_end]:
-                run_end += 1
-            blanks = all(is_blank(cell) and cell[2] == new_row[c][2] for cell in new_row[c:run_end])
-            if blanks and run_end - c > 4 and (bce or new_row[c][2] == 0):
-                attrs = (pen[0], new_row[c][2], pen[2], False, False)
-                total += sgr_cost(pen, attrs, eight_colours) + 3 + number_length(run_end - c)
-                pen = attrs
-                row0, column0 = r, c  # erasing characters leaves the cursor
-                c = run_end
-                continue
-            while c < run_end:
-                attrs = shown_attrs(new_row[c])
-                if not is_blank(new_row[c]) or attrs[1] != pen[1]:
-                    total += sgr_cost(pen, attrs, eight_colours)
+            # The run of changed cells from here, written cell by cell, except
+            # that the blank tail of the row is erased to the line's end and a
+            # run of more than 4 blanks in one background is erased by count.
+            while c < columns and old_row[c] != new_row[c]:
+                erasable = bce or new_row[c][2] == DEFAULT
+                if c >= tail and erasable:
+                    attrs = (pen[0], new_row[c][2], pen[2], pen[3], False)
+                    total += sgr_cost(pen, attrs, eight_colours) + 3
                     pen = attrs
-                total += len(new_row[c][0].encode())
+                    row0, column0 = r, c
+                    c = columns
+                    break
+                blank_end = c
+                while (blank_end < columns and old_row[blank_end] != new_row[blank_end]
+                       and is_blank(new_row[blank_end]) and new_row[blank_end][2] == new_row[c][2]):
+                    blank_end += 1
+                if blank_end - c > 4 and erasable:
+                    attrs = (pen[0], new_row[c][2], pen[2], pen[3], False)
+                    total += sgr_cost(pen, attrs, eight_colours) + 3 + number_length(blank_end - c)
+                    pen = attrs
+                    row0, column0 = r, c  # erasing characters leaves the cursor
+                    c = blank_end
+                    break
+                attrs = pen_for(pen, new_row[c])
+                total += sgr_cost(pen, attrs, eight_colours) + len(new_row[c][0].encode())
+                pen = attrs
                 c += 1
-            row0, column0 = r, c
+                row0, column0 = r, c
     return total
 
 
@@ -453,7 +478,7 @@ def full_repaint_bytes(after, eight_colours):
     pen = BLANK_ATTRS
     for row in after:
         for cell in row:
-            attrs = shown_attrs(cell)
+            attrs = pen_for(pen, cell)
             total += sgr_cost(pen, attrs, eight_colours) + len(cell[0].encode())
             pen = attrs
     return total

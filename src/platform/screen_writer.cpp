@@ -21,6 +21,10 @@ constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kMostRepeatedSteps = 4;
 // Blank runs shorter than this are cheaper written than erased.
 constexpr int kShortestErasedRun = 8;
+// The most filled-in strings kept: every address of a 100 x 80 window.
+constexpr size_t kMostFilledStrings = 8192;
+// Parameters below this fit the key of a kept string.
+constexpr int kFilledParameterLimit = 1 << 24;
 
 bool Blank(const ShownCell& cell) {
   return !cell.braille && cell.ch == ' ' && !cell.blink;
@@ -133,6 +137,40 @@ void ScreenWriter::forget() {
   cursor_state_ = CursorState::kUnknown;
 }
 
+std::string ScreenWriter::filled(Filled what, int first, int second) const {
+  const std::string* format = nullptr;
+  switch (what) {
+    case Filled::kCursorAddress:
+      format = &terminal_.cursor_address;
+      break;
+    case Filled::kColumnAddress:
+      format = &terminal_.column_address;
+      break;
+    case Filled::kRowAddress:
+      format = &terminal_.row_address;
+      break;
+    case Filled::kCursorRightBy:
+      format = &terminal_.cursor_right_by;
+      break;
+    case Filled::kEraseCharacters:
+      format = &terminal_.erase_characters;
+      break;
+    case Filled::kForeground:
+      format = &terminal_.foreground;
+      break;
+    case Filled::kBackground:
+      format = &terminal_.background;
+      break;
+  }
+  const auto in_key = [](int value) { return value >= 0 && value < kFilledParameterLimit; };
+  if (!in_key(first) || !in_key(second)) return TerminfoFormat(*format, first, second);
+  const uint64_t key = (static_cast<uint64_t>(what) << 48) | (static_cast<uint64_t>(first) << 24) |
+                       static_cast<uint64_t>(second);
+  if (const auto kept = filled_.find(key); kept != filled_.end()) return kept->second;
+  if (filled_.size() >= kMostFilledStrings) filled_.clear();
+  return filled_.emplace(key, TerminfoFormat(*format, first, second)).first->second;
+}
+
 ScreenWriter::Look ScreenWriter::lookOf(const ShownCell& cell) const {
   Look look;
   if (cell == kErasedCell) return look;
@@ -173,10 +211,10 @@ std::vector<std::string> ScreenWriter::lookParts(const Look& from, const Look& w
   if (wanted.blink && !from.blink) parts.push_back(terminal_.blink);
   if (wanted.reverse && !from.reverse) parts.push_back(terminal_.reverse);
   if (wanted.foreground >= 0 && wanted.foreground != from.foreground) {
-    parts.push_back(TerminfoFormat(terminal_.foreground, wanted.foreground));
+    parts.push_back(filled(Filled::kForeground, wanted.foreground));
   }
   if (wanted.background >= 0 && wanted.background != from.background) {
-    parts.push_back(TerminfoFormat(terminal_.background, wanted.background));
+    parts.push_back(filled(Filled::kBackground, wanted.background));
   }
   return parts;
 }
@@ -228,13 +266,11 @@ std::string ScreenWriter::rewriteBetween(int row, int from, int to, size_t withi
 // The cheapest way along a row from column `from` to column `to`.
 std::string ScreenWriter::horizontalMove(int row, int from, int to) const {
   if (from == to) return {};
-  std::string best = TerminfoFormat(terminal_.cursor_address, row, to);
-  KeepShorter(best, TerminfoFormat(terminal_.column_address, to),
-              !terminal_.column_address.empty());
+  std::string best = filled(Filled::kCursorAddress, row, to);
+  KeepShorter(best, filled(Filled::kColumnAddress, to), !terminal_.column_address.empty());
   if (to > from) {
     const int steps = to - from;
-    KeepShorter(best, TerminfoFormat(terminal_.cursor_right_by, steps),
-                !terminal_.cursor_right_by.empty());
+    KeepShorter(best, filled(Filled::kCursorRightBy, steps), !terminal_.cursor_right_by.empty());
     KeepShorter(best, Repeat(terminal_.cursor_right, steps),
                 !terminal_.cursor_right.empty() && steps <= kMostRepeatedSteps);
     const std::string rewritten = rewriteBetween(row, from, to, best.size());
@@ -246,9 +282,8 @@ std::string ScreenWriter::horizontalMove(int row, int from, int to) const {
     if (!terminal_.carriage_return.empty()) {
       std::string back = terminal_.carriage_return;
       if (to > 0) {
-        std::string onward = TerminfoFormat(terminal_.cursor_address, row, to);
-        KeepShorter(onward, TerminfoFormat(terminal_.cursor_right_by, to),
-                    !terminal_.cursor_right_by.empty());
+        std::string onward = filled(Filled::kCursorAddress, row, to);
+        KeepShorter(onward, filled(Filled::kCursorRightBy, to), !terminal_.cursor_right_by.empty());
         const std::string rewritten = rewriteBetween(row, 0, to, onward.size());
         KeepShorter(onward, rewritten, !rewritten.empty());
         back += onward;
@@ -262,11 +297,11 @@ std::string ScreenWriter::horizontalMove(int row, int from, int to) const {
 // The cheapest way from the cursor to (row, column).
 std::string ScreenWriter::moveTo(int row, int column) const {
   if (cursor_known_ && row == cursor_row_ && column == cursor_column_) return {};
-  std::string best = TerminfoFormat(terminal_.cursor_address, row, column);
+  std::string best = filled(Filled::kCursorAddress, row, column);
   if (!cursor_known_) return best;
   if (row == cursor_row_) return horizontalMove(row, cursor_column_, column);
   if (column == cursor_column_) {
-    KeepShorter(best, TerminfoFormat(terminal_.row_address, row), !terminal_.row_address.empty());
+    KeepShorter(best, filled(Filled::kRowAddress, row), !terminal_.row_address.empty());
   }
   const int down = row - cursor_row_;
   if (down > 0 && down <= kMostRepeatedSteps && !terminal_.cursor_down.empty()) {
@@ -330,7 +365,7 @@ int ScreenWriter::eraseBlankRun(std::string& out, const TerminalPicture& picture
   if (!to_row_end && !long_run) return 0;
   out += moveTo(row, column);
   out += lookChange(lookOf(blank));
-  out += to_row_end ? terminal_.clear_to_line_end : TerminfoFormat(terminal_.erase_characters, run);
+  out += to_row_end ? terminal_.clear_to_line_end : filled(Filled::kEraseCharacters, run);
   cursor_row_ = row;
   cursor_column_ = column;
   cursor_known_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "display/shown_cell.h"
@@ -60,6 +62,18 @@ class ScreenWriter {
     friend bool operator==(const Look&, const Look&) = default;
   };
   enum class CursorState { kUnknown, kHidden, kShown };
+  // The parameterised strings the writer fills in.
+  enum class Filled {
+    kCursorAddress,
+    kColumnAddress,
+    kRowAddress,
+    kCursorRightBy,
+    kEraseCharacters,
+    kForeground,
+    kBackground
+  };
+
+  std::string filled(Filled what, int first, int second = 0) const;
 
   Look lookOf(const ShownCell& cell) const;
   bool needsReset(const Look& wanted) const;
@@ -80,6 +94,11 @@ class ScreenWriter {
   bool unicode_ = false;
   bool combined_sgr_ = false;  // every attribute string is one ECMA-48 SGR
   std::array<std::string, 256> glyphs_;
+  // Each parameterised string as it was filled in before: tiparm reads its
+  // format anew on every call, and a screen change asks for the same few
+  // addresses and colours again and again. Emptied when it grows past a
+  // bound, so a huge window cannot make it grow without end.
+  mutable std::unordered_map<uint64_t, std::string> filled_;
 
   int rows_ = 0;
   int columns_ = 0;

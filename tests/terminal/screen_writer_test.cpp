@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iterator>
 #include <string>
 
 namespace arcwinder {
@@ -135,6 +136,46 @@ TEST_F(ScreenWriterTest, ForgettingSendsEverythingAgain) {
   writer.update(picture);
   writer.forget();
   EXPECT_EQ(writer.update(picture), "\x1b[1;1H\x1b[0;37;40m   \x1b[2;1H   \x1b[?25l");
+}
+
+// The filled-in addresses and colours are kept and reused: every one still
+// comes out right when one change after another asks for a different
+// address, past the number the writer keeps, and when the same colours come
+// back after other ones.
+TEST(ScreenWriter, KeptAddressesAndColoursStayRight) {
+  constexpr int kRows = 90;
+  constexpr int kColumns = 100;
+  ScreenWriter writer(Xterm(), true);
+  writer.enter(kRows, kColumns);
+  TerminalPicture picture = Blank(kRows, kColumns);
+  writer.update(picture);
+  // 7919 is prime: the changes visit every cell once, each far from the one
+  // before (79 or 80 rows down, or 10 or 11 up), so each needs an address.
+  for (int k = 1; k <= kRows * kColumns; ++k) {
+    const int cell = (k * 7919) % (kRows * kColumns);
+    const int row = cell / kColumns;
+    const int column = cell % kColumns;
+    Put(picture, row, column, "x");
+    const std::string expected =
+        "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "Hx";
+    ASSERT_EQ(writer.update(picture), expected) << "change " << k;
+  }
+  struct Colours {
+    int foreground;
+    int background;
+    const char* sequence;
+  };
+  const Colours colours[] = {
+      {14, 1, "\x1b[93;44m"}, {2, 4, "\x1b[32;41m"}, {14, 1, "\x1b[93;44m"}, {7, 0, "\x1b[37;40m"}};
+  // Cells far apart, so each change starts with an address.
+  const int places[][2] = {{60, 20}, {0, 50}, {70, 30}, {5, 60}};
+  for (size_t k = 0; k < std::size(colours); ++k) {
+    const auto [row, column] = places[k];
+    Put(picture, row, column, "y", colours[k].foreground, colours[k].background);
+    EXPECT_EQ(writer.update(picture), "\x1b[" + std::to_string(row + 1) + ";" +
+                                          std::to_string(column + 1) + "H" + colours[k].sequence +
+                                          "y");
+  }
 }
 
 // Where erasing fills with the current background, blank runs are erased:
