@@ -155,6 +155,7 @@ TerminalBackend::TerminalBackend(const TerminalDescription& terminal, bool unico
   SetScreenSequences(writer_.leave(), enter);
   signal_fd_ = InstallTerminalSignals();
   send(enter);
+  takeKeys(decoder_.feed(pictures_.takeEarlyKeys()));
 }
 
 TerminalBackend::~TerminalBackend() {

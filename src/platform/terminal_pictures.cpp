@@ -3,14 +3,27 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace arcwinder {
 
 TerminalPictures::TerminalPictures()
     : choice_(ChooseGraphics(STDIN_FILENO, STDOUT_FILENO)),
       presenter_(choice_),
       late_replies_(choice_.replies_may_follow) {
-  // A reply the probe saw only the start of goes on in the first keys.
-  late_replies_.feed(choice_.received);
+  // Keys typed while the probe waited came in among its replies: they are
+  // kept. When the probe ended at its deadline, a reply it saw only the start
+  // of goes on in the next bytes, so the filter for those reads these first.
+  if (choice_.replies_may_follow) {
+    early_keys_ = late_replies_.feed(choice_.received);
+  } else {
+    LateReplyFilter replies(true);
+    early_keys_ = replies.feed(choice_.received);
+  }
+}
+
+std::string TerminalPictures::takeEarlyKeys() {
+  return std::exchange(early_keys_, std::string());
 }
 
 PixelPresenter::Outcome TerminalPictures::take(const DisplayModel& model, int columns, int rows) {

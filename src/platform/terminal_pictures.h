@@ -37,11 +37,14 @@ class TerminalPictures {
 
   // The bytes read from the terminal without any late replies to the probe.
   std::string keysIn(std::string_view bytes) { return late_replies_.feed(bytes); }
+  // The keys typed while the probe ran, once.
+  std::string takeEarlyKeys();
 
  private:
   GraphicsChoice choice_;
   PixelPresenter presenter_;
   LateReplyFilter late_replies_;
+  std::string early_keys_;
 };
 
 }  // namespace arcwinder
