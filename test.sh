@@ -11,19 +11,27 @@ scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   clang-format xvfb xterm xfonts-base x11-apps x11-utils imagemagick libsixel-dev pkg-config \
   groff-base dpkg-dev
 jobs="$(nproc)"
+# Many tests spend their time waiting on a terminal (tmux, xterm, a
+# pseudo-terminal), so twice as many run at once as there are cores.
+test_jobs="$((jobs * 2))"
+# Line tables are all the tests and the sanitizers' reports need of debug
+# information, and they build a quarter faster than full debug information.
+line_tables="-g1"
 
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 scripts/check-includes.sh
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $line_tables -DNDEBUG" >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$test_jobs"
 scripts/deb-check.sh build/test
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="$line_tables" >/dev/null
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 scripts/web-test.sh build/test
