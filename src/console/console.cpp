@@ -137,15 +137,8 @@ uint8_t Console::textAttribute() const {
 
 void Console::drawGlyph(int row, int column, uint8_t ch) {
   const int height = model_.mode().cell_height_px;
-  const uint8_t* glyph = GlyphRows(ch, height);
-  const int left = 8 * (column - 1);
-  const int top = height * (row - 1);
   const auto stroke = static_cast<uint8_t>(foreground_);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      model_.setTextPixel(left + x, top + y, (glyph[y] & (0x80 >> x)) ? stroke : 0);
-    }
-  }
+  model_.drawTextCell(row, column, GlyphRows(ch, height), stroke);
   model_.setPrinted(row, column, PrintedChar{true, ch, stroke});
 }
 

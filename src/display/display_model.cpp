@@ -62,6 +62,25 @@ void DisplayModel::setTextPixel(int x, int y, uint8_t colour) {
   markCellOfPixel(x, y);
 }
 
+void DisplayModel::drawTextCell(int row, int column, const uint8_t* glyph_rows, uint8_t stroke) {
+  const int left = 8 * (column - 1);
+  const int top = mode_.cell_height_px * (row - 1);
+  const int width = std::min(8, mode_.width_px - left);
+  bool changed = false;
+  for (int y = 0; y < mode_.cell_height_px && top + y < mode_.height_px; ++y) {
+    uint8_t* line = pixels_.data() + static_cast<size_t>(top + y) * mode_.width_px + left;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t colour = (glyph_rows[y] & (0x80 >> x)) ? stroke : 0;
+      changed = changed || line[x] != colour;
+      line[x] = colour;
+    }
+  }
+  if (changed && row <= rows_) {
+    dirty_[index(row, column)] = 1;
+    any_dirty_ = true;
+  }
+}
+
 void DisplayModel::setPrinted(int row, int column, PrintedChar printed) {
   const int i = index(row, column);
   printed_[i] = printed;

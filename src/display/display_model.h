@@ -55,10 +55,18 @@ class DisplayModel {
     return x >= 0 && y >= 0 && x < mode_.width_px && y < mode_.height_px;
   }
   uint8_t pixel(int x, int y) const { return pixels_[y * mode_.width_px + x]; }
+  // The palette indices of pixel row `y` (0 <= y < heightPx()), left to right.
+  const uint8_t* pixelRow(int y) const {
+    return pixels_.data() + static_cast<size_t>(y) * mode_.width_px;
+  }
   // Sets one pixel (clipped), forgetting any printed character in its cell.
   void setPixel(int x, int y, uint8_t colour);
   // Sets one pixel as part of printing a character (keeps the record).
   void setTextPixel(int x, int y, uint8_t colour);
+  // Draws a character cell's pixels as printing does, row by row: the set
+  // bits of each of `glyph_rows` (the leftmost pixel in the top bit) in
+  // `stroke`, the others in index 0, clipped to the picture; keeps the record.
+  void drawTextCell(int row, int column, const uint8_t* glyph_rows, uint8_t stroke);
   PrintedChar printedAt(int row, int column) const { return printed_[index(row, column)]; }
   void setPrinted(int row, int column, PrintedChar printed);
   // Fills the whole picture with colour index 0 and forgets printed characters.

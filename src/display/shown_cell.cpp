@@ -1,6 +1,8 @@
 #include "display/shown_cell.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace arcwinder {
 namespace {
@@ -21,6 +23,10 @@ ShownCell PixelBlock(const DisplayModel& model, int row, int column) {
   ShownCell shown;
   shown.background = static_cast<uint8_t>(model.shownColour(0));
   for (int y = 0; y < height && top + y < model.heightPx(); ++y) {
+    // Most of a picture is background: a row of eight blank pixels at once.
+    uint64_t eight_pixels = 0;
+    std::memcpy(&eight_pixels, model.pixelRow(top + y) + left, sizeof eight_pixels);
+    if (eight_pixels == 0) continue;
     const int dot_row = y * 4 / height;
     for (int x = 0; x < 8; ++x) {
       const uint8_t index = model.pixel(left + x, top + y);
