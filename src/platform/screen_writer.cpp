@@ -1,8 +1,10 @@
 #include "platform/screen_writer.h"
 
+#include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "display/cp437.h"
 #include "platform/terminfo.h"
@@ -21,10 +23,9 @@ constexpr std::array<int, 8> kAnsiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kMostRepeatedSteps = 4;
 // Blank runs shorter than this are cheaper written than erased.
 constexpr int kShortestErasedRun = 8;
-// The most filled-in strings kept: every address of a 100 x 80 window.
-constexpr size_t kMostFilledStrings = 8192;
-// Parameters below this fit the key of a kept string.
-constexpr int kFilledParameterLimit = 1 << 24;
+// Strings of one parameter (a column, a count, a colour) are kept for
+// parameters below this.
+constexpr int kMostKeptParameter = 1024;
 
 bool Blank(const ShownCell& cell) {
   return !cell.braille && cell.ch == ' ' && !cell.blink;
@@ -67,8 +68,15 @@ std::string Repeat(const std::string& step, int times) {
   return out;
 }
 
-void KeepShorter(std::string& best, std::string candidate, bool valid = true) {
-  if (valid && candidate.size() < best.size()) best = std::move(candidate);
+void KeepShorter(std::string& best, const std::string& candidate, bool valid = true) {
+  if (valid && candidate.size() < best.size()) best = candidate;
+}
+
+// A one-step string repeated `times` times, kept when it is possible and
+// shorter; built only then, since most moves are far longer than a few steps.
+void KeepRepeatedIfShorter(std::string& best, const std::string& step, int times) {
+  if (step.empty() || times > kMostRepeatedSteps) return;
+  if (step.size() * static_cast<size_t>(times) < best.size()) best = Repeat(step, times);
 }
 
 }  // namespace
@@ -105,6 +113,7 @@ ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
 std::string ScreenWriter::enter(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
+  filled_[static_cast<size_t>(Filled::kCursorAddress)].clear();
   shown_.assign(static_cast<size_t>(rows_) * columns_, kUnknownCell);
   forget();
   std::string out = terminal_.enter_full_screen + terminal_.keypad_on;
@@ -137,38 +146,48 @@ void ScreenWriter::forget() {
   cursor_state_ = CursorState::kUnknown;
 }
 
-std::string ScreenWriter::filled(Filled what, int first, int second) const {
-  const std::string* format = nullptr;
+const std::string& ScreenWriter::formatOf(Filled what) const {
   switch (what) {
     case Filled::kCursorAddress:
-      format = &terminal_.cursor_address;
-      break;
+      return terminal_.cursor_address;
     case Filled::kColumnAddress:
-      format = &terminal_.column_address;
-      break;
+      return terminal_.column_address;
     case Filled::kRowAddress:
-      format = &terminal_.row_address;
-      break;
+      return terminal_.row_address;
     case Filled::kCursorRightBy:
-      format = &terminal_.cursor_right_by;
-      break;
+      return terminal_.cursor_right_by;
     case Filled::kEraseCharacters:
-      format = &terminal_.erase_characters;
-      break;
+      return terminal_.erase_characters;
     case Filled::kForeground:
-      format = &terminal_.foreground;
-      break;
+      return terminal_.foreground;
     case Filled::kBackground:
-      format = &terminal_.background;
-      break;
+      return terminal_.background;
   }
-  const auto in_key = [](int value) { return value >= 0 && value < kFilledParameterLimit; };
-  if (!in_key(first) || !in_key(second)) return TerminfoFormat(*format, first, second);
-  const uint64_t key = (static_cast<uint64_t>(what) << 48) | (static_cast<uint64_t>(first) << 24) |
-                       static_cast<uint64_t>(second);
-  if (const auto kept = filled_.find(key); kept != filled_.end()) return kept->second;
-  if (filled_.size() >= kMostFilledStrings) filled_.clear();
-  return filled_.emplace(key, TerminfoFormat(*format, first, second)).first->second;
+  return terminal_.cursor_address;
+}
+
+const std::string& ScreenWriter::filled(Filled what, int first, int second) const {
+  const std::string& format = formatOf(what);
+  if (format.empty()) return format;
+  // Addresses are kept by cell, every other string by its one parameter.
+  size_t index = 0;
+  if (what == Filled::kCursorAddress) {
+    if (first < 0 || first >= rows_ || second < 0 || second >= columns_) {
+      unkept_ = TerminfoFormat(format, first, second);
+      return unkept_;
+    }
+    index = static_cast<size_t>(first) * columns_ + second;
+  } else {
+    if (first < 0 || first >= kMostKeptParameter || second != 0) {
+      unkept_ = TerminfoFormat(format, first, second);
+      return unkept_;
+    }
+    index = static_cast<size_t>(first);
+  }
+  std::vector<std::string>& kept = filled_[static_cast<size_t>(what)];
+  if (index >= kept.size()) kept.resize(index + 1);
+  if (kept[index].empty()) kept[index] = TerminfoFormat(format, first, second);
+  return kept[index];
 }
 
 ScreenWriter::Look ScreenWriter::lookOf(const ShownCell& cell) const {
@@ -271,14 +290,12 @@ std::string ScreenWriter::horizontalMove(int row, int from, int to) const {
   if (to > from) {
     const int steps = to - from;
     KeepShorter(best, filled(Filled::kCursorRightBy, steps), !terminal_.cursor_right_by.empty());
-    KeepShorter(best, Repeat(terminal_.cursor_right, steps),
-                !terminal_.cursor_right.empty() && steps <= kMostRepeatedSteps);
+    KeepRepeatedIfShorter(best, terminal_.cursor_right, steps);
     const std::string rewritten = rewriteBetween(row, from, to, best.size());
     KeepShorter(best, rewritten, !rewritten.empty());
   } else {
     const int steps = from - to;
-    KeepShorter(best, Repeat(terminal_.cursor_left, steps),
-                !terminal_.cursor_left.empty() && steps <= kMostRepeatedSteps);
+    KeepRepeatedIfShorter(best, terminal_.cursor_left, steps);
     if (!terminal_.carriage_return.empty()) {
       std::string back = terminal_.carriage_return;
       if (to > 0) {
@@ -389,15 +406,26 @@ void ScreenWriter::showCursor(std::string& out, const TerminalPicture& picture) 
   }
 }
 
+// Most rows of most changes are as the terminal shows them; comparing their
+// bytes at once passes over them far faster than cell by cell.
+bool ScreenWriter::rowUnchanged(const TerminalPicture& picture, int row) const {
+  static_assert(std::has_unique_object_representations_v<ShownCell>);
+  const size_t start = static_cast<size_t>(row) * columns_;
+  return std::memcmp(picture.cells.data() + start, shown_.data() + start,
+                     static_cast<size_t>(columns_) * sizeof(ShownCell)) == 0;
+}
+
 std::string ScreenWriter::update(const TerminalPicture& picture) {
   if (picture.rows != rows_ || picture.columns != columns_) {
     rows_ = picture.rows;
     columns_ = picture.columns;
+    filled_[static_cast<size_t>(Filled::kCursorAddress)].clear();
     shown_.assign(static_cast<size_t>(rows_) * columns_, kUnknownCell);
     cursor_known_ = false;
   }
   std::string out;
   for (int row = 0; row < rows_; ++row) {
+    if (rowUnchanged(picture, row)) continue;
     for (int column = 0; column < columns_; ++column) {
       const ShownCell& wanted = picture.cells[row * columns_ + column];
       if (wanted == shownAt(row, column)) continue;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "display/shown_cell.h"
@@ -73,7 +72,9 @@ class ScreenWriter {
     kBackground
   };
 
-  std::string filled(Filled what, int first, int second = 0) const;
+  // The string filled in, valid until the next call.
+  const std::string& formatOf(Filled what) const;
+  const std::string& filled(Filled what, int first, int second = 0) const;
 
   Look lookOf(const ShownCell& cell) const;
   bool needsReset(const Look& wanted) const;
@@ -87,6 +88,7 @@ class ScreenWriter {
   bool eraseRestOfRow(std::string& out, const TerminalPicture& picture, int row, int column);
   int eraseBlankRun(std::string& out, const TerminalPicture& picture, int row, int column);
   void showCursor(std::string& out, const TerminalPicture& picture);
+  bool rowUnchanged(const TerminalPicture& picture, int row) const;
   ShownCell& shownAt(int row, int column) { return shown_[row * columns_ + column]; }
   const ShownCell& shownAt(int row, int column) const { return shown_[row * columns_ + column]; }
 
@@ -94,11 +96,13 @@ class ScreenWriter {
   bool unicode_ = false;
   bool combined_sgr_ = false;  // every attribute string is one ECMA-48 SGR
   std::array<std::string, 256> glyphs_;
-  // Each parameterised string as it was filled in before: tiparm reads its
-  // format anew on every call, and a screen change asks for the same few
-  // addresses and colours again and again. Emptied when it grows past a
-  // bound, so a huge window cannot make it grow without end.
-  mutable std::unordered_map<uint64_t, std::string> filled_;
+  // Each parameterised string as it was filled in before, by kind: tiparm
+  // reads its format anew on every call, and a screen change asks for the
+  // same few addresses and colours again and again. Addresses are kept for
+  // the cells of the window, the other strings for parameters up to a bound.
+  mutable std::array<std::vector<std::string>, static_cast<size_t>(Filled::kBackground) + 1>
+      filled_;
+  mutable std::string unkept_;  // a string whose parameters are too large to keep
 
   int rows_ = 0;
   int columns_ = 0;
