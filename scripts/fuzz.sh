@@ -18,9 +18,9 @@ cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
   >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
-targets="${FUZZ_TARGETS:-screen_library prompt_number lc_table wire_table display_setting pen_commands key_decoder}"
-for target in $targets; do
-  seconds_variable="FUZZ_SECONDS_${target}"
+# Runs one target; its report goes to $build/<target>.result.
+fuzz_target() {
+  local target="$1" seconds_variable="FUZZ_SECONDS_$1" seconds corpus log tried
   seconds="${!seconds_variable:-$default_seconds}"
   if [ "$target" = screen_library ] && [ -z "${!seconds_variable:-}" ]; then
     seconds=$((default_seconds * 2))
@@ -35,13 +35,36 @@ for target in $targets; do
     done
   fi
   log="$build/$target.log"
-  "$build/${target}_fuzzer" "$corpus" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+  if ! "$build/${target}_fuzzer" "$corpus" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=64 -artifact_prefix="$build/$target-" \
-    -print_final_stats=1 2>"$log" || {
-    tail -n 60 "$log"
-    echo "Fuzzing $target found a fault; the input is in $build/$target-*."
-    exit 1
-  }
+    -print_final_stats=1 2>"$log"; then
+    { tail -n 60 "$log"
+      echo "Fuzzing $target found a fault; the input is in $build/$target-*."; } >"$build/$target.result"
+    return 1
+  fi
   tried="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-  printf 'Fuzzing %-16s %3s s: %9s inputs tried, nothing found.\n' "$target" "$seconds" "$tried"
+  printf 'Fuzzing %-16s %3s s: %9s inputs tried, nothing found.\n' "$target" "$seconds" "$tried" \
+    >"$build/$target.result"
+}
+
+# As many targets at once as there are cores: each runs for its own time
+# on a core of its own, so the run takes a fraction of the sum.
+targets="${FUZZ_TARGETS:-screen_library prompt_number lc_table wire_table display_setting pen_commands key_decoder}"
+cores="$(nproc)"
+rm -f "$build"/*.result
+running=0
+failed=0
+for target in $targets; do
+  if [ "$running" -ge "$cores" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  fuzz_target "$target" &
+  running=$((running + 1))
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+for target in $targets; do cat "$build/$target.result"; done
+exit "$failed"
