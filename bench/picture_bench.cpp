@@ -81,20 +81,6 @@ const std::vector<Drawing>& Drawings() {
   return drawings;
 }
 
-const char* NameOf(PictureProtocol protocol) {
-  switch (protocol) {
-    case PictureProtocol::kSixel:
-      return "sixel";
-    case PictureProtocol::kKitty:
-      return "kitty";
-    case PictureProtocol::kIterm:
-      return "iTerm2";
-    case PictureProtocol::kBraille:
-      return "braille";
-  }
-  return "";
-}
-
 struct Sent {
   size_t bytes = 0;
   int writes = 0;
@@ -146,7 +132,7 @@ void WholePictures(int repeats) {
         times.push_back(counting.sent.ms);
         bytes = counting.sent.bytes;
       }
-      std::printf("  %-30s %-7s %10zu %10.2f\n", drawing.name, NameOf(protocol), bytes,
+      std::printf("  %-30s %-7s %10zu %10.2f\n", drawing.name, PictureProtocolName(protocol), bytes,
                   Median(times));
     }
   }
@@ -180,8 +166,8 @@ void TitlePicturesStepByStep() {
         ++steps;
       });
       Drawings()[picture].draw(screen);
-      std::printf("  %-30s %-7s %7d %10zu %10.1f\n", Drawings()[picture].name, NameOf(protocol),
-                  steps, counting.sent.bytes, counting.sent.ms);
+      std::printf("  %-30s %-7s %7d %10zu %10.1f\n", Drawings()[picture].name,
+                  PictureProtocolName(protocol), steps, counting.sent.bytes, counting.sent.ms);
     }
   }
 }
@@ -203,8 +189,8 @@ void ClockTick() {
       counting.sent = {};
       PrintLineAt(screen.console, 5, 71, "13:05:10");
       counting.present(screen.console.model());
-      std::printf("  %-30s %-7s %10zu %10.2f\n", Drawings()[drawing].name, NameOf(protocol),
-                  counting.sent.bytes, counting.sent.ms);
+      std::printf("  %-30s %-7s %10zu %10.2f\n", Drawings()[drawing].name,
+                  PictureProtocolName(protocol), counting.sent.bytes, counting.sent.ms);
     }
   }
 }

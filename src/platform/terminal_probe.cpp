@@ -194,6 +194,20 @@ std::optional<std::string> ReasonNotToProbe(const TerminalEnvironment& environme
   return std::nullopt;
 }
 
+const char* PictureProtocolName(PictureProtocol protocol) {
+  switch (protocol) {
+    case PictureProtocol::kSixel:
+      return "sixel";
+    case PictureProtocol::kKitty:
+      return "kitty";
+    case PictureProtocol::kIterm:
+      return "iTerm2";
+    case PictureProtocol::kBraille:
+      return "braille";
+  }
+  return "";
+}
+
 PictureProtocol ChooseProtocol(const ProbeReplies& replies,
                                const TerminalEnvironment& environment) {
   const std::optional<PictureProtocol> named = ProtocolOfName(replies.version);

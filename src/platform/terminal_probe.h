@@ -12,6 +12,9 @@ namespace arcwinder {
 // How pixel pictures reach the terminal.
 enum class PictureProtocol { kBraille, kSixel, kKitty, kIterm };
 
+// The protocol's name for people: "braille", "sixel", "kitty" or "iTerm2".
+const char* PictureProtocolName(PictureProtocol protocol);
+
 // The user's choice (ARCWINDER_GRAPHICS or the command line): a protocol, or
 // auto to ask the terminal.
 enum class GraphicsMode { kAuto, kBraille, kSixel, kKitty, kIterm };

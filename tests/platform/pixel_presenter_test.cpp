@@ -119,20 +119,6 @@ struct PresentedScreen {
 constexpr PictureProtocol kProtocols[] = {PictureProtocol::kSixel, PictureProtocol::kKitty,
                                           PictureProtocol::kIterm};
 
-std::string NameOf(PictureProtocol protocol) {
-  switch (protocol) {
-    case PictureProtocol::kSixel:
-      return "sixel";
-    case PictureProtocol::kKitty:
-      return "kitty";
-    case PictureProtocol::kIterm:
-      return "iTerm2";
-    case PictureProtocol::kBraille:
-      return "braille";
-  }
-  return "";
-}
-
 TEST(PixelPresenterTest, TitlePicturesDrawnStepByStepEndPixelExact) {
   struct Case {
     const char* name;
@@ -148,7 +134,7 @@ TEST(PixelPresenterTest, TitlePicturesDrawnStepByStepEndPixelExact) {
   };
   for (const Case& test : cases) {
     for (const PictureProtocol protocol : kProtocols) {
-      const std::string name = std::string(test.name) + ", " + NameOf(protocol);
+      const std::string name = std::string(test.name) + ", " + PictureProtocolName(protocol);
       PresentedScreen screen(protocol, test.columns, test.rows, test.cell_width_px,
                              test.cell_height_px);
       test.draw(screen.canvas);
@@ -181,7 +167,8 @@ TEST(PixelPresenterTest, TitlePicturesDrawnStepByStepEndPixelExact) {
 TEST(PixelPresenterTest, TheClockTickSendsOnlyTheClocksPart) {
   for (const PictureProtocol protocol : kProtocols) {
     for (const int mode : {2, 12}) {
-      const std::string name = NameOf(protocol) + " mode " + std::to_string(mode);
+      const std::string name =
+          std::string(PictureProtocolName(protocol)) + " mode " + std::to_string(mode);
       PresentedScreen screen(protocol, 80, 32);
       screen.session.console.setScreenMode(mode);
       DrawGraphicsMenu(screen.state);
@@ -224,7 +211,7 @@ TEST(PixelPresenterTest, LeavingThePixelModesRemovesThePicture) {
     EXPECT_EQ(screen.last, PixelPresenter::Outcome::kCellsAnew) << "every cell taken anew";
     EXPECT_FALSE(screen.presenter.showing());
     EXPECT_FALSE(screen.presenter.wanted());
-    EXPECT_EQ(screen.terminal.kittyPictures(), 0) << NameOf(protocol);
+    EXPECT_EQ(screen.terminal.kittyPictures(), 0) << PictureProtocolName(protocol);
   }
   // Only the first text presentation after the picture takes every cell anew.
   PresentedScreen screen(PictureProtocol::kSixel, 80, 25);
