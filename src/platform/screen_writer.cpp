@@ -82,7 +82,7 @@ void KeepRepeatedIfShorter(std::string& best, const std::string& step, int times
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
-    : terminal_(terminal), unicode_(unicode) {
+    : terminal_(terminal) {
   for (int ch = 0; ch < 256; ++ch) {
     std::string& glyph = glyphs_[ch];
     const char32_t shown = Cp437ToUnicode(static_cast<uint8_t>(ch));
@@ -93,6 +93,23 @@ ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
     } else {
       const char ascii = Cp437ToAscii(static_cast<uint8_t>(ch));
       glyph = std::string(1, ascii >= 32 && ascii < 127 ? ascii : '?');
+    }
+  }
+  for (int dots = 0; dots < 256; ++dots) {
+    if (unicode) {
+      AppendUtf8(braille_glyphs_[dots], 0x2800 + dots);
+    } else {
+      braille_glyphs_[dots] = dots != 0 ? "*" : " ";
+    }
+  }
+  // Every cell's look, worked out once: a screen change asks for it cell by
+  // cell.
+  for (int blink = 0; blink < 2; ++blink) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      for (int background = 0; background < 16; ++background) {
+        looks_[blink * 256 + foreground * 16 + background] =
+            lookFor(foreground, background, blink != 0);
+      }
     }
   }
   // Colour changes go as one sequence when every string they are made of is
@@ -190,12 +207,9 @@ const std::string& ScreenWriter::filled(Filled what, int first, int second) cons
   return kept[index];
 }
 
-ScreenWriter::Look ScreenWriter::lookOf(const ShownCell& cell) const {
+ScreenWriter::Look ScreenWriter::lookFor(int foreground, int background, bool blink) const {
   Look look;
-  if (cell == kErasedCell) return look;
-  look.blink = cell.blink && !terminal_.blink.empty();
-  const int foreground = cell.foreground & 15;
-  const int background = cell.background & 15;
+  look.blink = blink && !terminal_.blink.empty();
   if (terminal_.colours >= 16) {
     look.foreground = kAnsiColour[foreground & 7] + (foreground >= 8 ? 8 : 0);
     look.background = kAnsiColour[background & 7] + (background >= 8 ? 8 : 0);
@@ -209,6 +223,11 @@ ScreenWriter::Look ScreenWriter::lookOf(const ShownCell& cell) const {
     look.bold = foreground >= 8 && !terminal_.bold.empty();
   }
   return look;
+}
+
+const ScreenWriter::Look& ScreenWriter::lookOf(const ShownCell& cell) const {
+  if (cell == kErasedCell) return erased_look_;
+  return looks_[(cell.blink ? 256 : 0) + (cell.foreground & 15) * 16 + (cell.background & 15)];
 }
 
 // Bold, blink, reverse and the default colours can only be had back by a
@@ -258,12 +277,8 @@ std::string ScreenWriter::lookChange(const Look& wanted) {
   return out + 'm';
 }
 
-std::string ScreenWriter::glyphOf(const ShownCell& cell) const {
-  if (!cell.braille) return glyphs_[cell.ch];
-  if (!unicode_) return cell.braille_dots != 0 ? "*" : " ";
-  std::string out;
-  AppendUtf8(out, 0x2800 + cell.braille_dots);
-  return out;
+const std::string& ScreenWriter::glyphOf(const ShownCell& cell) const {
+  return cell.braille ? braille_glyphs_[cell.braille_dots] : glyphs_[cell.ch];
 }
 
 // The cells between columns `from` and `to` (exclusive) of a row as they

@@ -76,11 +76,12 @@ class ScreenWriter {
   const std::string& formatOf(Filled what) const;
   const std::string& filled(Filled what, int first, int second = 0) const;
 
-  Look lookOf(const ShownCell& cell) const;
+  Look lookFor(int foreground, int background, bool blink) const;
+  const Look& lookOf(const ShownCell& cell) const;
   bool needsReset(const Look& wanted) const;
   std::vector<std::string> lookParts(const Look& from, const Look& wanted) const;
   std::string lookChange(const Look& wanted);
-  std::string glyphOf(const ShownCell& cell) const;
+  const std::string& glyphOf(const ShownCell& cell) const;
   std::string moveTo(int row, int column) const;
   std::string horizontalMove(int row, int from, int to) const;
   std::string rewriteBetween(int row, int from, int to, size_t within) const;
@@ -93,9 +94,11 @@ class ScreenWriter {
   const ShownCell& shownAt(int row, int column) const { return shown_[row * columns_ + column]; }
 
   TerminalDescription terminal_;
-  bool unicode_ = false;
-  bool combined_sgr_ = false;  // every attribute string is one ECMA-48 SGR
-  std::array<std::string, 256> glyphs_;
+  bool combined_sgr_ = false;                    // every attribute string is one ECMA-48 SGR
+  std::array<std::string, 256> glyphs_;          // by code page 437 character
+  std::array<std::string, 256> braille_glyphs_;  // by braille dots
+  std::array<Look, 2 * 16 * 16> looks_;          // by blink, foreground, background
+  Look erased_look_;                             // the terminal's own colours
   // Each parameterised string as it was filled in before, by kind: tiparm
   // reads its format anew on every call, and a screen change asks for the
   // same few addresses and colours again and again. Addresses are kept for
