@@ -72,8 +72,9 @@ class ScreenWriter {
     kBackground
   };
 
-  // The string filled in, valid until the next call.
+  // The terminfo format of each kind.
   const std::string& formatOf(Filled what) const;
+  // The string filled in; valid until the next call.
   const std::string& filled(Filled what, int first, int second = 0) const;
 
   Look lookFor(int foreground, int background, bool blink) const;
