@@ -187,20 +187,15 @@ const std::string& ScreenWriter::filled(Filled what, int first, int second) cons
   const std::string& format = formatOf(what);
   if (format.empty()) return format;
   // Addresses are kept by cell, every other string by its one parameter.
-  size_t index = 0;
-  if (what == Filled::kCursorAddress) {
-    if (first < 0 || first >= rows_ || second < 0 || second >= columns_) {
-      unkept_ = TerminfoFormat(format, first, second);
-      return unkept_;
-    }
-    index = static_cast<size_t>(first) * columns_ + second;
-  } else {
-    if (first < 0 || first >= kMostKeptParameter || second != 0) {
-      unkept_ = TerminfoFormat(format, first, second);
-      return unkept_;
-    }
-    index = static_cast<size_t>(first);
+  const bool address = what == Filled::kCursorAddress;
+  const bool keepable = address ? first >= 0 && first < rows_ && second >= 0 && second < columns_
+                                : first >= 0 && first < kMostKeptParameter && second == 0;
+  if (!keepable) {
+    unkept_ = TerminfoFormat(format, first, second);
+    return unkept_;
   }
+  const size_t index =
+      address ? static_cast<size_t>(first) * columns_ + second : static_cast<size_t>(first);
   std::vector<std::string>& kept = filled_[static_cast<size_t>(what)];
   if (index >= kept.size()) kept.resize(index + 1);
   if (kept[index].empty()) kept[index] = TerminfoFormat(format, first, second);
