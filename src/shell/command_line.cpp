@@ -171,8 +171,9 @@ Keys:
   digits, Enter  pick a menu entry; H, Enter shows the help pages
   Backspace      takes back the last key typed
   y / n          another calculation, or back to the menu
-  Escape         at a calculation's prompt: back to the main menu
+  Escape         at a calculation's prompt or list: back to the main menu
   Ctrl+C         ends the program at once
+  Ctrl+Z         gives the shell the terminal; fg brings the program back
 
 Exit status: 0 after End Program; 1 after a failure (its error screen, then
 one line on standard error); 2 for a wrong command line or no usable terminal.
