@@ -69,7 +69,6 @@ class PixelPresenter {
 
   bool wanted() const { return wanted_; }
   bool showing() const { return showing_; }
-  PictureProtocol protocol() const { return choice_.protocol; }
 
  private:
   std::optional<PictureSize> place(int columns, int rows) const;

@@ -63,6 +63,10 @@ struct Frame {
   }
 };
 
+// Each changed cell of the model (every cell when `everything`): in
+// character modes its character in its attribute's colours, in pixel modes
+// on a terminal without pixels the character printed there or a braille
+// pattern of its block of pixels.
 void TakeCells(const DisplayModel& model, bool everything, Frame& frame) {
   for (int row = 1; row <= model.rows(); ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
@@ -70,24 +74,6 @@ void TakeCells(const DisplayModel& model, bool everything, Frame& frame) {
       frame.cells[(row - 1) * kTextColumns + (column - 1)] = ShownCellAt(model, row, column);
     }
   }
-}
-
-// Character modes: each cell's character in its attribute's colours.
-void TakeTextCells(const DisplayModel& model, bool everything, Frame& frame) {
-  TakeCells(model, everything, frame);
-}
-
-// Pixel modes on a terminal without pixels: each block of the picture
-// becomes one cell, the character printed there or a braille pattern of its
-// pixels.
-void TakePixelsAsCells(const DisplayModel& model, bool everything, Frame& frame) {
-  TakeCells(model, everything, frame);
-}
-
-// Pixel modes shown as a picture (sixel, kitty, iTerm2): the cells under it
-// are blank.
-void TakePictureCells(Frame& frame) {
-  std::fill(frame.cells.begin(), frame.cells.end(), ShownCell{});
 }
 
 double MonotonicSeconds() {
@@ -193,15 +179,9 @@ void TerminalBackend::takeFrame(DisplayModel& model) {
     frame_.cells.assign(static_cast<size_t>(model.rows()) * kTextColumns, ShownCell{});
     frame_generation_ = model.layoutGeneration();
   }
-  if (everything || model.anyDirty()) {
-    if (model.characterMode()) {
-      TakeTextCells(model, everything, frame_);
-    } else if (picture) {
-      TakePictureCells(frame_);
-    } else {
-      TakePixelsAsCells(model, everything, frame_);
-    }
-  }
+  // Under a picture (sixel, kitty, iTerm2) the cells stay blank, as the
+  // picture's first frame left them.
+  if (!picture && (everything || model.anyDirty())) TakeCells(model, everything, frame_);
   frame_.cursor_row = model.cursorRow();
   frame_.cursor_column = model.cursorColumn();
   frame_.cursor_visible = model.cursorVisible() && !picture;
