@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace arcwinder {
 
@@ -34,16 +35,19 @@ void UpdateShownPlane(ColourPlane& plane, const DisplayModel& model, int x0_px, 
   const int to_x = FirstSampling(std::min(x1_px, source_width), source_width, plane.width_px);
   const int from_y = FirstSampling(std::max(y0_px, 0), source_height, plane.height_px);
   const int to_y = FirstSampling(std::min(y1_px, source_height), source_height, plane.height_px);
+  if (from_x >= to_x) return;
   const std::array<uint8_t, 256> shown = ShownColours(model);
+  std::vector<int> source_x(static_cast<size_t>(to_x - from_x));
+  for (int x = from_x; x < to_x; ++x) {
+    source_x[x - from_x] =
+        static_cast<int>(static_cast<long long>(x) * source_width / plane.width_px);
+  }
   for (int y = from_y; y < to_y; ++y) {
     const int source_y =
         static_cast<int>(static_cast<long long>(y) * source_height / plane.height_px);
+    const uint8_t* source_row = model.pixelRow(source_y);
     uint8_t* row = plane.colours.data() + static_cast<size_t>(y) * plane.width_px;
-    for (int x = from_x; x < to_x; ++x) {
-      const int source_x =
-          static_cast<int>(static_cast<long long>(x) * source_width / plane.width_px);
-      row[x] = shown[model.pixel(source_x, source_y)];
-    }
+    for (int x = from_x; x < to_x; ++x) row[x] = shown[source_row[source_x[x - from_x]]];
   }
 }
 
@@ -78,16 +82,7 @@ ColourPlane ShownPlane(const DisplayModel& model, int width_px, int height_px) {
   plane.width_px = width_px;
   plane.height_px = height_px;
   plane.colours.resize(static_cast<size_t>(width_px) * height_px);
-  const std::array<uint8_t, 256> shown = ShownColours(model);
-  std::vector<int> source_x(width_px);
-  for (int x = 0; x < width_px; ++x) {
-    source_x[x] = static_cast<int>(static_cast<long long>(x) * model.widthPx() / width_px);
-  }
-  for (int y = 0; y < height_px; ++y) {
-    const int source_y = static_cast<int>(static_cast<long long>(y) * model.heightPx() / height_px);
-    uint8_t* row = plane.colours.data() + static_cast<size_t>(y) * width_px;
-    for (int x = 0; x < width_px; ++x) row[x] = shown[model.pixel(source_x[x], source_y)];
-  }
+  UpdateShownPlane(plane, model, 0, 0, model.widthPx(), model.heightPx());
   return plane;
 }
 
