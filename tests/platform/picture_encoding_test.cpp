@@ -131,22 +131,36 @@ TEST(PictureEncodingTest, KittyPayloadTravelsInChunksOf4096) {
   for (size_t at = sent.find("\x1b_G"); at != std::string::npos; at = sent.find("\x1b_G", at + 1))
     ++chunks;
   EXPECT_EQ(chunks, (png.size() + 2) / 3 * 4 / 4096 + 1);
-  EXPECT_EQ(sent.rfind("\x1b_Gm=0;", 0) == 0, chunks == 1) << "the last chunk ends the picture";
+  // Every chunk but the last says more follow (m=1); the last ends the
+  // picture (m=0). Neither can stand in the base64 payload, which has no ';'.
+  size_t more_follow = 0;
+  for (size_t at = sent.find("m=1;"); at != std::string::npos; at = sent.find("m=1;", at + 1))
+    ++more_follow;
+  EXPECT_EQ(more_follow, chunks - 1);
+  EXPECT_NE(sent.find("m=0;", sent.rfind("\x1b_G")), std::string::npos)
+      << "the last chunk ends the picture";
   EXPECT_NE(sent.find("a=T,f=100,q=2,C=1,i=31,m="), std::string::npos);
 }
 
-TEST(PictureEncodingTest, SixelOfAScaledPlaneRepeatsEachPixel) {
+TEST(PictureEncodingTest, AScaledPlaneRepeatsOrDropsPixelsEvenly) {
   DrawnScreen screen;
   MonoTitlePicture(screen.canvas);
   const ColourPlane plane = ShownPlane(screen.model());
+  // Doubled: each pixel (x, y) fills the 2 x 2 block at (2x, 2y).
   const ColourPlane doubled = ShownPlane(screen.model(), 1280, 400);
-  for (const auto& [x, y] : {std::pair{0, 0}, {389, 30}, {639, 199}, {420, 120}}) {
-    EXPECT_EQ(doubled.at(2 * x, 2 * y), plane.at(x, y));
-    EXPECT_EQ(doubled.at(2 * x + 1, 2 * y + 1), plane.at(x, y));
+  int differing = 0;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 1280; ++x) differing += doubled.at(x, y) != plane.at(x / 2, y / 2);
   }
-  // Nearest-neighbour down to three quarters: pixel (x, y) comes from (4x/3, 4y/3).
+  EXPECT_EQ(differing, 0);
+  // Nearest-neighbour down to three quarters: pixel (x, y) comes from
+  // (4x/3, 4y/3).
   const ColourPlane smaller = ShownPlane(screen.model(), 480, 150);
-  EXPECT_EQ(smaller.at(300, 100), plane.at(400, 133));
+  differing = 0;
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 480; ++x) differing += smaller.at(x, y) != plane.at(4 * x / 3, 4 * y / 3);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(PictureEncodingTest, ResamplingAChangedPartGivesTheWholePlaneAnew) {

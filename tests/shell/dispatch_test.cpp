@@ -173,8 +173,16 @@ TEST_P(TitlePictureTest, EntryTwentyShowsThePictureThenTheMenuInTheSettingsMode)
     }
   }
   ASSERT_NE(picture, nullptr) << "the picture after the menu";
+  const ShownScreen* menu_again = nullptr;
+  for (const ShownScreen* screen = picture; screen != shown.data() + shown.size(); ++screen) {
+    if (screen->text.find(kGraphicsPrompt) != std::string::npos) {
+      menu_again = screen;
+      break;
+    }
+  }
+  ASSERT_NE(menu_again, nullptr) << "the menu after the picture";
   EXPECT_EQ(session.console.model().mode().number, GetParam());
-  EXPECT_GE(session.backend.now() - picture->at_s, 10);
+  EXPECT_GE(menu_again->at_s - picture->at_s, 10) << "the picture's pause";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, TitlePictureTest, ::testing::Values(2, 12, 7, 10, 13),
