@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace arcwinder {
@@ -38,6 +39,9 @@ inline constexpr std::array<char32_t, 256> kCp437Unicode = {
 // The Unicode character that shows a code page 437 byte, control range
 // included (1 is the smiling face, 7 the bullet, 127 the house).
 char32_t Cp437ToUnicode(uint8_t ch);
+
+// Appends a Unicode character to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t ch);
 
 // The code page 437 byte for a Unicode character, when it has one.
 constexpr std::optional<uint8_t> UnicodeToCp437(char32_t ch) {

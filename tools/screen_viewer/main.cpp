@@ -30,21 +30,6 @@ class StillBackend : public arcwinder::Backend {
   double now_s_ = 0;
 };
 
-std::string Utf8(char32_t ch) {
-  std::string out;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +53,7 @@ int main(int argc, char** argv) {
   for (int row = 1; row <= model.rows(); ++row) {
     std::string line;
     for (int column = 1; column <= model.columns(); ++column) {
-      line += Utf8(arcwinder::Cp437ToUnicode(model.cellAt(row, column).ch));
+      arcwinder::AppendUtf8(line, arcwinder::Cp437ToUnicode(model.cellAt(row, column).ch));
     }
     std::cout << line << "\n";
   }
