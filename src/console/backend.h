@@ -28,7 +28,14 @@ class Backend {
   virtual ~Backend() = default;
 
   // Shows the model; only what changed since the last call needs sending.
+  // A back end may take the changes when the program next waits or looks
+  // for a key instead, once for all the presents before it; so the model
+  // stays as presented and alive until then, or until `release`.
   virtual void present(DisplayModel& model) = 0;
+
+  // The model is about to go: whatever was presented of it and not yet taken
+  // is taken now.
+  virtual void release(DisplayModel& model) { (void)model; }
 
   // Blocks until a key is waiting or the monotonic clock reaches `deadline_s`
   // (kForever: no limit). True when a key is waiting; the key is not taken.

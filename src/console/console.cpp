@@ -70,6 +70,10 @@ std::string TwoDigits(int value) {
 
 Console::Console(Backend& backend, FilePort& files) : backend_(backend), files_(files) {}
 
+Console::~Console() {
+  backend_.release(model_);
+}
+
 void Console::setScreenMode(int mode) {
   const std::optional<ModeInfo> info = FindMode(mode);
   if (!info) Refuse();

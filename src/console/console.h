@@ -28,6 +28,9 @@ struct TypedAnswer {
 class Console {
  public:
   Console(Backend& backend, FilePort& files);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   void setScreenMode(int mode);
   void setTextRows(int rows);

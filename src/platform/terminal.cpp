@@ -90,6 +90,7 @@ class TerminalBackend : public Backend {
   TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   void present(DisplayModel& model) override;
+  void release(DisplayModel& model) override;
   bool waitForKey(double deadline_s) override;
   std::string takeKey() override;
   void sleepUntil(double deadline_s) override;
@@ -124,6 +125,9 @@ class TerminalBackend : public Backend {
   TerminalPictures pictures_;
   std::deque<std::string> keys_;
   Frame frame_;
+  // The model presented since the frame was last taken: its changes are
+  // taken once, when the frame is sent.
+  DisplayModel* presented_ = nullptr;
   unsigned frame_generation_ = UINT_MAX;
   int terminal_rows_ = 24;
   int terminal_columns_ = 80;
@@ -188,19 +192,28 @@ void TerminalBackend::takeFrame(DisplayModel& model) {
   model.clearDirty();
 }
 
-// Presenting takes the model's changes into the frame; the frame goes to the
-// terminal when the program next waits or looks for a key. So every element
-// drawn before a wait (a page of help, the steps of an effect without a
-// delay between them) reaches the terminal in one write, and drawings that
+// Presenting marks the frame due; when the program next waits or looks for
+// a key, the model's changes are taken into the frame and the frame goes to
+// the terminal. So every element drawn before a wait (a page of help, the
+// lines of a picture, the steps of an effect without a delay between them)
+// is taken once and reaches the terminal in one write, and drawings that
 // pause between their elements still appear step by step.
 void TerminalBackend::present(DisplayModel& model) {
-  takeFrame(model);
+  presented_ = &model;
   frame_due_ = true;
+}
+
+void TerminalBackend::release(DisplayModel& model) {
+  if (presented_ != &model) return;
+  takeFrame(model);
+  presented_ = nullptr;
 }
 
 void TerminalBackend::sendDueFrame() {
   if (!frame_due_) return;
   frame_due_ = false;
+  if (presented_ != nullptr) takeFrame(*presented_);
+  presented_ = nullptr;
   show();
 }
 
