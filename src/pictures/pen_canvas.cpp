@@ -129,17 +129,29 @@ int64_t PenCanvas::rasterLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, ui
   int64_t last = major_sign > 0 ? extent - 1 - major_start : major_start;
   first = std::max<int64_t>(first, 0);
   last = std::min(last, steps);
+  if (first > last) return steps + 1;
+  // The minor offset of step i is (2 i minor_length + steps) / (2 steps),
+  // rounded down: worked out in full for the first step walked, then kept
+  // as a quotient and remainder that each step adds 2 minor_length to (at
+  // most one carry, since minor_length <= steps).
+  const int64_t divisor = 2 * std::max<int64_t>(steps, 1);
+  const __int128 first_scaled = static_cast<__int128>(2) * first * minor_length + steps;
+  int64_t minor_offset = steps == 0 ? 0 : static_cast<int64_t>(first_scaled / divisor);
+  int64_t remainder = steps == 0 ? 0 : static_cast<int64_t>(first_scaled % divisor);
   for (int64_t i = first; i <= last; ++i) {
-    if ((pattern & (0x8000 >> ((phase + i) % 16))) == 0) continue;
-    const __int128 scaled = static_cast<__int128>(2) * i * minor_length + steps;
-    const int64_t minor_offset =
-        steps == 0 ? 0 : static_cast<int64_t>(scaled / (static_cast<__int128>(2) * steps));
-    const int64_t major = major_start + major_sign * i;
-    const int64_t minor = minor_start + minor_sign * minor_offset;
-    if (x_major) {
-      plot(major, minor, colour);
-    } else {
-      plot(minor, major, colour);
+    if ((pattern & (0x8000 >> ((phase + i) % 16))) != 0) {
+      const int64_t major = major_start + major_sign * i;
+      const int64_t minor = minor_start + minor_sign * minor_offset;
+      if (x_major) {
+        plot(major, minor, colour);
+      } else {
+        plot(minor, major, colour);
+      }
+    }
+    remainder += 2 * minor_length;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++minor_offset;
     }
   }
   return steps + 1;
