@@ -1,5 +1,6 @@
 #include "display/shown_cell.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,30 +20,42 @@ ShownCell PixelBlock(const DisplayModel& model, int row, int column) {
   const int height = model.mode().cell_height_px;
   const int left = 8 * (column - 1);
   const int top = height * (row - 1);
+  const bool two_colours = model.mode().colours == 2;
+  const auto background = static_cast<uint8_t>(model.shownColour(0));
+  // Non-background pixels by palette index; in the colour modes an index
+  // shows as its low four bits, so the counts are those of the shown colours.
   std::array<int, 16> colour_count{};
-  ShownCell shown;
-  shown.background = static_cast<uint8_t>(model.shownColour(0));
-  for (int y = 0; y < height && top + y < model.heightPx(); ++y) {
-    // Most of a picture is background: a row of eight blank pixels at once.
-    uint64_t eight_pixels = 0;
-    std::memcpy(&eight_pixels, model.pixelRow(top + y) + left, sizeof eight_pixels);
-    if (eight_pixels == 0) continue;
+  uint8_t dots = 0;
+  const int bottom = std::min(height, model.heightPx() - top);
+  for (int y = 0; y < bottom; ++y) {
+    // Each half of the row's eight pixels at once.
+    const uint8_t* pixels = model.pixelRow(top + y) + left;
+    uint32_t left_half = 0;
+    uint32_t right_half = 0;
+    std::memcpy(&left_half, pixels, sizeof left_half);
+    std::memcpy(&right_half, pixels + 4, sizeof right_half);
+    if ((left_half | right_half) == 0) continue;  // most of a picture is background
     const int dot_row = y * 4 / height;
+    if (left_half != 0) dots |= kDotBits[dot_row][0];
+    if (right_half != 0) dots |= kDotBits[dot_row][1];
+    if (two_colours) continue;
     for (int x = 0; x < 8; ++x) {
-      const uint8_t index = model.pixel(left + x, top + y);
-      if (index == 0) continue;
-      ++colour_count[model.shownColour(index)];
-      shown.braille_dots |= kDotBits[dot_row][x / 4];
+      if (pixels[x] != 0) ++colour_count[pixels[x] & 0x0F];
     }
   }
-  if (shown.braille_dots == 0) return shown;  // an empty block is a blank
-  shown.braille = true;
-  int most = 0;
-  for (int colour = 1; colour < 16; ++colour) {
-    if (colour_count[colour] > colour_count[most]) most = colour;
+  // An empty block is a blank.
+  if (dots == 0) return ShownCell{.background = background};
+  // Every pixel not in the background shows white in the two-colour mode.
+  uint8_t foreground = 15;
+  if (!two_colours) {
+    int most = 0;
+    for (int colour = 1; colour < 16; ++colour) {
+      if (colour_count[colour] > colour_count[most]) most = colour;
+    }
+    if (colour_count[most] != 0) foreground = static_cast<uint8_t>(most);
   }
-  shown.foreground = static_cast<uint8_t>(colour_count[most] ? most : 15);
-  return shown;
+  return ShownCell{
+      .braille = true, .braille_dots = dots, .foreground = foreground, .background = background};
 }
 
 }  // namespace
