@@ -1,10 +1,12 @@
 #include "platform/screen_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "display/cp437.h"
 #include "platform/terminfo.h"
@@ -24,8 +26,8 @@ constexpr int kMostRepeatedSteps = 4;
 // Blank runs shorter than this are cheaper written than erased.
 constexpr int kShortestErasedRun = 8;
 // Strings of one parameter (a column, a count, a colour) are kept for
-// parameters below this.
-constexpr int kMostKeptParameter = 1024;
+// parameters up to this or the window's size.
+constexpr int kMostKeptParameter = 255;
 
 bool Blank(const ShownCell& cell) {
   return !cell.braille && cell.ch == ' ' && !cell.blink;
@@ -44,27 +46,46 @@ std::optional<std::string> SgrParameters(std::string_view sequence) {
   return parameters.empty() ? std::string("0") : std::string(parameters);
 }
 
-std::string Repeat(const std::string& step, int times) {
+std::string Repeat(std::string_view step, int times) {
   std::string out;
   for (int k = 0; k < times; ++k) out += step;
   return out;
 }
 
-void KeepShorter(std::string& best, const std::string& candidate, bool valid = true) {
-  if (valid && candidate.size() < best.size()) best = candidate;
-}
+// The shortest of several ways to move the cursor. Strings kept elsewhere
+// (the writer's filled-in strings, the terminal's own) are compared where
+// they are, and only the one that wins is copied; an empty candidate is a
+// way the terminal does not offer.
+class Cheapest {
+ public:
+  explicit Cheapest(std::string_view first) : best_(first) {}
+  size_t size() const { return best_.size(); }
+  void consider(std::string_view candidate) {
+    if (!candidate.empty() && candidate.size() < best_.size()) best_ = candidate;
+  }
+  void consider(std::string&& built) {
+    if (built.empty() || built.size() >= best_.size()) return;
+    built_ = std::move(built);
+    best_ = built_;
+  }
+  // A one-step string repeated `times` times: built only when it is the
+  // shorter, since most moves are far longer than a few steps.
+  void considerRepeated(std::string_view step, int times) {
+    if (step.empty() || times > kMostRepeatedSteps) return;
+    if (step.size() * static_cast<size_t>(times) < best_.size()) consider(Repeat(step, times));
+  }
+  std::string take() const { return std::string(best_); }
 
-// A one-step string repeated `times` times, kept when it is possible and
-// shorter; built only then, since most moves are far longer than a few steps.
-void KeepRepeatedIfShorter(std::string& best, const std::string& step, int times) {
-  if (step.empty() || times > kMostRepeatedSteps) return;
-  if (step.size() * static_cast<size_t>(times) < best.size()) best = Repeat(step, times);
-}
+ private:
+  std::string_view best_;
+  std::string built_;
+};
 
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
     : terminal_(terminal) {
+  forgetFilled();
   for (int ch = 0; ch < 256; ++ch) {
     std::string& glyph = glyphs_[ch];
     const char32_t shown = Cp437ToUnicode(static_cast<uint8_t>(ch));
@@ -101,18 +122,24 @@ ScreenWriter::ScreenWriter(const TerminalDescription& terminal, bool unicode)
   for (const std::string* attribute : {&terminal_.bold, &terminal_.blink, &terminal_.reverse}) {
     if (!attribute->empty() && !SgrParameters(*attribute)) combined_sgr_ = false;
   }
-  for (int colour = 0; colour < std::min(terminal_.colours, 16); ++colour) {
-    if (!SgrParameters(TerminfoFormat(terminal_.foreground, colour)) ||
-        !SgrParameters(TerminfoFormat(terminal_.background, colour))) {
-      combined_sgr_ = false;
-    }
+  if (combined_sgr_) {
+    sgr_parameters_.bold = SgrParameters(terminal_.bold).value_or("");
+    sgr_parameters_.blink = SgrParameters(terminal_.blink).value_or("");
+    sgr_parameters_.reverse = SgrParameters(terminal_.reverse).value_or("");
+  }
+  for (int colour = 0; colour < std::min(terminal_.colours, 16) && combined_sgr_; ++colour) {
+    const auto foreground = SgrParameters(TerminfoFormat(terminal_.foreground, colour));
+    const auto background = SgrParameters(TerminfoFormat(terminal_.background, colour));
+    combined_sgr_ = foreground && background;
+    sgr_parameters_.foreground[colour] = foreground.value_or("");
+    sgr_parameters_.background[colour] = background.value_or("");
   }
 }
 
 std::string ScreenWriter::enter(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
-  filled_[static_cast<size_t>(Filled::kCursorAddress)].clear();
+  forgetFilled();
   shown_.assign(static_cast<size_t>(rows_) * columns_, kUnknownCell);
   forget();
   std::string out = terminal_.enter_full_screen + terminal_.keypad_on;
@@ -165,21 +192,31 @@ const std::string& ScreenWriter::formatOf(Filled what) const {
   return terminal_.cursor_address;
 }
 
+// Room for every address in the window and every other string whose one
+// parameter is a row, a column, a count of cells in a row or a colour.
+void ScreenWriter::forgetFilled() {
+  const size_t most_parameter = std::max({kMostKeptParameter, rows_, columns_}) + 1;
+  for (size_t kind = 0; kind < filled_.size(); ++kind) {
+    const bool address = kind == static_cast<size_t>(Filled::kCursorAddress);
+    filled_[kind].assign(address ? static_cast<size_t>(rows_) * columns_ : most_parameter,
+                         std::string());
+  }
+}
+
 const std::string& ScreenWriter::filled(Filled what, int first, int second) const {
   const std::string& format = formatOf(what);
   if (format.empty()) return format;
   // Addresses are kept by cell, every other string by its one parameter.
   const bool address = what == Filled::kCursorAddress;
-  const bool keepable = address ? first >= 0 && first < rows_ && second >= 0 && second < columns_
-                                : first >= 0 && first < kMostKeptParameter && second == 0;
+  std::vector<std::string>& kept = filled_[static_cast<size_t>(what)];
+  const size_t index =
+      address ? static_cast<size_t>(first) * columns_ + second : static_cast<size_t>(first);
+  const bool keepable = first >= 0 && second >= 0 && index < kept.size() &&
+                        (address ? first < rows_ && second < columns_ : second == 0);
   if (!keepable) {
     unkept_ = TerminfoFormat(format, first, second);
     return unkept_;
   }
-  const size_t index =
-      address ? static_cast<size_t>(first) * columns_ + second : static_cast<size_t>(first);
-  std::vector<std::string>& kept = filled_[static_cast<size_t>(what)];
-  if (index >= kept.size()) kept.resize(index + 1);
   if (kept[index].empty()) kept[index] = TerminfoFormat(format, first, second);
   return kept[index];
 }
@@ -218,40 +255,44 @@ bool ScreenWriter::needsReset(const Look& wanted) const {
   return attribute_off || default_colour;
 }
 
-// The attribute and colour strings that take the terminal from `from` to
-// `wanted`, without a reset.
-std::vector<std::string> ScreenWriter::lookParts(const Look& from, const Look& wanted) const {
-  std::vector<std::string> parts;
-  if (wanted.bold && !from.bold) parts.push_back(terminal_.bold);
-  if (wanted.blink && !from.blink) parts.push_back(terminal_.blink);
-  if (wanted.reverse && !from.reverse) parts.push_back(terminal_.reverse);
-  if (wanted.foreground >= 0 && wanted.foreground != from.foreground) {
-    parts.push_back(filled(Filled::kForeground, wanted.foreground));
-  }
-  if (wanted.background >= 0 && wanted.background != from.background) {
-    parts.push_back(filled(Filled::kBackground, wanted.background));
-  }
-  return parts;
-}
-
-std::string ScreenWriter::lookChange(const Look& wanted) {
-  if (look_known_ && wanted == look_) return {};
+// The attribute and colour strings that take the terminal from its look to
+// `wanted`, after a reset where one is needed; as one sequence where the
+// terminal takes that and more than one string would go.
+void ScreenWriter::appendLookChange(std::string& out, const Look& wanted) {
+  if (look_known_ && wanted == look_) return;
   const bool reset = needsReset(wanted);
-  const std::vector<std::string> parts = lookParts(reset ? Look{} : look_, wanted);
+  const Look from = reset ? Look{} : look_;
   look_ = wanted;
   look_known_ = true;
-  std::string out = reset ? terminal_.attributes_off : std::string();
-  if (!combined_sgr_ || parts.size() + (reset ? 1 : 0) < 2) {
-    for (const std::string& part : parts) out += part;
-    return out;
+  const bool bold = wanted.bold && !from.bold;
+  const bool blink = wanted.blink && !from.blink;
+  const bool reverse = wanted.reverse && !from.reverse;
+  const bool foreground = wanted.foreground >= 0 && wanted.foreground != from.foreground;
+  const bool background = wanted.background >= 0 && wanted.background != from.background;
+  const int parts = bold + blink + reverse + foreground + background;
+  if (!combined_sgr_ || parts == 0) {
+    if (reset) out += terminal_.attributes_off;
+    if (bold) out += terminal_.bold;
+    if (blink) out += terminal_.blink;
+    if (reverse) out += terminal_.reverse;
+    if (foreground) out += filled(Filled::kForeground, wanted.foreground);
+    if (background) out += filled(Filled::kBackground, wanted.background);
+    return;
   }
   // One sequence: the reset as its parameter 0, then every part's parameters.
-  out = reset ? "\x1b[0" : "\x1b[";
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (reset || k > 0) out += ';';
-    out += *SgrParameters(parts[k]);
-  }
-  return out + 'm';
+  out += reset ? "\x1b[0" : "\x1b[";
+  bool first = !reset;
+  const auto add = [&](const std::string& parameters) {
+    if (!first) out += ';';
+    out += parameters;
+    first = false;
+  };
+  if (bold) add(sgr_parameters_.bold);
+  if (blink) add(sgr_parameters_.blink);
+  if (reverse) add(sgr_parameters_.reverse);
+  if (foreground) add(sgr_parameters_.foreground[wanted.foreground & 15]);
+  if (background) add(sgr_parameters_.background[wanted.background & 15]);
+  out += 'm';
 }
 
 const std::string& ScreenWriter::glyphOf(const ShownCell& cell) const {
@@ -277,51 +318,46 @@ std::string ScreenWriter::rewriteBetween(int row, int from, int to, size_t withi
 // The cheapest way along a row from column `from` to column `to`.
 std::string ScreenWriter::horizontalMove(int row, int from, int to) const {
   if (from == to) return {};
-  std::string best = filled(Filled::kCursorAddress, row, to);
-  KeepShorter(best, filled(Filled::kColumnAddress, to), !terminal_.column_address.empty());
+  Cheapest best(filled(Filled::kCursorAddress, row, to));
+  best.consider(filled(Filled::kColumnAddress, to));
   if (to > from) {
     const int steps = to - from;
-    KeepShorter(best, filled(Filled::kCursorRightBy, steps), !terminal_.cursor_right_by.empty());
-    KeepRepeatedIfShorter(best, terminal_.cursor_right, steps);
-    const std::string rewritten = rewriteBetween(row, from, to, best.size());
-    KeepShorter(best, rewritten, !rewritten.empty());
+    best.consider(filled(Filled::kCursorRightBy, steps));
+    best.considerRepeated(terminal_.cursor_right, steps);
+    best.consider(rewriteBetween(row, from, to, best.size()));
   } else {
-    const int steps = from - to;
-    KeepRepeatedIfShorter(best, terminal_.cursor_left, steps);
+    best.considerRepeated(terminal_.cursor_left, from - to);
     if (!terminal_.carriage_return.empty()) {
       std::string back = terminal_.carriage_return;
       if (to > 0) {
-        std::string onward = filled(Filled::kCursorAddress, row, to);
-        KeepShorter(onward, filled(Filled::kCursorRightBy, to), !terminal_.cursor_right_by.empty());
-        const std::string rewritten = rewriteBetween(row, 0, to, onward.size());
-        KeepShorter(onward, rewritten, !rewritten.empty());
-        back += onward;
+        Cheapest onward(filled(Filled::kCursorAddress, row, to));
+        onward.consider(filled(Filled::kCursorRightBy, to));
+        onward.consider(rewriteBetween(row, 0, to, onward.size()));
+        back += onward.take();
       }
-      KeepShorter(best, back);
+      best.consider(std::move(back));
     }
   }
-  return best;
+  return best.take();
 }
 
 // The cheapest way from the cursor to (row, column).
 std::string ScreenWriter::moveTo(int row, int column) const {
   if (cursor_known_ && row == cursor_row_ && column == cursor_column_) return {};
-  std::string best = filled(Filled::kCursorAddress, row, column);
-  if (!cursor_known_) return best;
+  if (!cursor_known_) return filled(Filled::kCursorAddress, row, column);
   if (row == cursor_row_) return horizontalMove(row, cursor_column_, column);
-  if (column == cursor_column_) {
-    KeepShorter(best, filled(Filled::kRowAddress, row), !terminal_.row_address.empty());
-  }
+  Cheapest best(filled(Filled::kCursorAddress, row, column));
+  if (column == cursor_column_) best.consider(filled(Filled::kRowAddress, row));
   const int down = row - cursor_row_;
   if (down > 0 && down <= kMostRepeatedSteps && !terminal_.cursor_down.empty()) {
     // Output processing is off, so a line feed keeps the column.
     const std::string steps = Repeat(terminal_.cursor_down, down);
-    KeepShorter(best, steps + horizontalMove(row, cursor_column_, column));
+    best.consider(steps + horizontalMove(row, cursor_column_, column));
     if (!terminal_.carriage_return.empty()) {
-      KeepShorter(best, terminal_.carriage_return + steps + horizontalMove(row, 0, column));
+      best.consider(terminal_.carriage_return + steps + horizontalMove(row, 0, column));
     }
   }
-  return best;
+  return best.take();
 }
 
 void ScreenWriter::putCell(std::string& out, int row, int column, const ShownCell& cell) {
@@ -331,13 +367,48 @@ void ScreenWriter::putCell(std::string& out, int row, int column, const ShownCel
   const bool last_cell = row == rows_ - 1 && column == columns_ - 1;
   if (last_cell && terminal_.auto_margins && !terminal_.eat_newline_glitch) return;
   out += moveTo(row, column);
-  out += lookChange(lookOf(cell));
+  appendLookChange(out, lookOf(cell));
   out += glyphOf(cell);
   cursor_row_ = row;
   cursor_column_ = column + 1;
   // After the last column the terminal's idea of the cursor differs from
   // one kind to another: the next move is an address.
   cursor_known_ = cursor_column_ < columns_;
+}
+
+// Whether a changed cell may be erased rather than written: the first of
+// the blank cells to the end of its row or of a long blank run.
+bool ScreenWriter::mayBeErased(const ShownCell& cell) const {
+  return cell == kErasedCell || (terminal_.back_colour_erase && Blank(cell));
+}
+
+// Writes the changed cell at (row, column) and the changed cells right after
+// it in the same look, which need no move and no colour change, up to one
+// that may be erased instead; returns the column after the last one written.
+int ScreenWriter::putRun(std::string& out, const TerminalPicture& picture, int row, int column) {
+  const ShownCell* wanted = picture.cells.data() + static_cast<size_t>(row) * columns_;
+  putCell(out, row, column, wanted[column]);
+  // The terminal's last cell is left to putCell.
+  const int end = row == rows_ - 1 ? columns_ - 1 : columns_;
+  const Look* run_look = &lookOf(wanted[column]);
+  int next = column + 1;
+  while (next < end) {
+    const ShownCell& cell = wanted[next];
+    ShownCell& shown = shownAt(row, next);
+    if (cell == shown || mayBeErased(cell)) break;
+    const Look& look = lookOf(cell);
+    if (&look != run_look && look != look_) break;
+    // A glyph is one to four bytes: pushed one by one, they cost less than
+    // an append.
+    for (const char byte : glyphOf(cell)) out.push_back(byte);
+    shown = cell;
+    ++next;
+  }
+  if (next > column + 1) {
+    cursor_column_ = next;
+    cursor_known_ = next < columns_;
+  }
+  return next;
 }
 
 // When the rest of a row is to be erased (and something in it is not), the
@@ -349,7 +420,7 @@ bool ScreenWriter::eraseRestOfRow(std::string& out, const TerminalPicture& pictu
     if (picture.cells[row * columns_ + at] != kErasedCell) return false;
   }
   out += moveTo(row, column);
-  out += lookChange(Look{});
+  appendLookChange(out, Look{});
   out += terminal_.clear_to_line_end;
   cursor_row_ = row;
   cursor_column_ = column;
@@ -373,7 +444,7 @@ int ScreenWriter::eraseBlankRun(std::string& out, const TerminalPicture& picture
   const bool long_run = run >= kShortestErasedRun && !terminal_.erase_characters.empty();
   if (!to_row_end && !long_run) return 0;
   out += moveTo(row, column);
-  out += lookChange(lookOf(blank));
+  appendLookChange(out, lookOf(blank));
   out += to_row_end ? terminal_.clear_to_line_end : filled(Filled::kEraseCharacters, run);
   cursor_row_ = row;
   cursor_column_ = column;
@@ -411,7 +482,7 @@ std::string ScreenWriter::update(const TerminalPicture& picture) {
   if (picture.rows != rows_ || picture.columns != columns_) {
     rows_ = picture.rows;
     columns_ = picture.columns;
-    filled_[static_cast<size_t>(Filled::kCursorAddress)].clear();
+    forgetFilled();
     shown_.assign(static_cast<size_t>(rows_) * columns_, kUnknownCell);
     cursor_known_ = false;
   }
@@ -426,7 +497,7 @@ std::string ScreenWriter::update(const TerminalPicture& picture) {
         column += erased - 1;
         continue;
       }
-      putCell(out, row, column, wanted);
+      column = putRun(out, picture, row, column) - 1;
     }
   }
   showCursor(out, picture);

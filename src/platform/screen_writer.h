@@ -76,17 +76,19 @@ class ScreenWriter {
   const std::string& formatOf(Filled what) const;
   // The string filled in; valid until the next call.
   const std::string& filled(Filled what, int first, int second = 0) const;
+  void forgetFilled();
 
   Look lookFor(int foreground, int background, bool blink) const;
   const Look& lookOf(const ShownCell& cell) const;
   bool needsReset(const Look& wanted) const;
-  std::vector<std::string> lookParts(const Look& from, const Look& wanted) const;
-  std::string lookChange(const Look& wanted);
+  void appendLookChange(std::string& out, const Look& wanted);
   const std::string& glyphOf(const ShownCell& cell) const;
   std::string moveTo(int row, int column) const;
   std::string horizontalMove(int row, int from, int to) const;
   std::string rewriteBetween(int row, int from, int to, size_t within) const;
   void putCell(std::string& out, int row, int column, const ShownCell& cell);
+  int putRun(std::string& out, const TerminalPicture& picture, int row, int column);
+  bool mayBeErased(const ShownCell& cell) const;
   bool eraseRestOfRow(std::string& out, const TerminalPicture& picture, int row, int column);
   int eraseBlankRun(std::string& out, const TerminalPicture& picture, int row, int column);
   void showCursor(std::string& out, const TerminalPicture& picture);
@@ -95,7 +97,16 @@ class ScreenWriter {
   const ShownCell& shownAt(int row, int column) const { return shown_[row * columns_ + column]; }
 
   TerminalDescription terminal_;
-  bool combined_sgr_ = false;                    // every attribute string is one ECMA-48 SGR
+  // Where every attribute string is one ECMA-48 SGR, the parameters of each,
+  // so that a change of several goes as one sequence.
+  bool combined_sgr_ = false;
+  struct SgrParameterTable {
+    std::string bold;
+    std::string blink;
+    std::string reverse;
+    std::array<std::string, 16> foreground;  // by terminal colour number
+    std::array<std::string, 16> background;
+  } sgr_parameters_;
   std::array<std::string, 256> glyphs_;          // by code page 437 character
   std::array<std::string, 256> braille_glyphs_;  // by braille dots
   std::array<Look, 2 * 16 * 16> looks_;          // by blink, foreground, background
@@ -103,7 +114,9 @@ class ScreenWriter {
   // Each parameterised string as it was filled in before, by kind: tiparm
   // reads its format anew on every call, and a screen change asks for the
   // same few addresses and colours again and again. Addresses are kept for
-  // the cells of the window, the other strings for parameters up to a bound.
+  // the cells of the window, the other strings for parameters up to a bound;
+  // the room for them is made when the window's size is known, so a kept
+  // string stays where it is and moves can be compared in place.
   mutable std::array<std::vector<std::string>, static_cast<size_t>(Filled::kBackground) + 1>
       filled_;
   mutable std::string unkept_;  // a string whose parameters are too large to keep
