@@ -94,10 +94,7 @@ void Console::setTextRows(int rows) {
 
 void Console::clearScreen() {
   if (model_.characterMode()) {
-    const Cell blank{' ', textAttribute()};
-    for (int row = 1; row <= model_.rows(); ++row) {
-      for (int column = 1; column <= kTextColumns; ++column) model_.setCell(row, column, blank);
-    }
+    model_.fillCells(Cell{' ', textAttribute()});
   } else {
     model_.clearPicture();
   }

@@ -39,6 +39,15 @@ void DisplayModel::setCell(int row, int column, Cell cell) {
   any_dirty_ = true;
 }
 
+void DisplayModel::fillCells(Cell cell) {
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i] == cell) continue;
+    cells_[i] = cell;
+    dirty_[i] = 1;
+    any_dirty_ = true;
+  }
+}
+
 void DisplayModel::markCellOfPixel(int x, int y) {
   const int row = y / mode_.cell_height_px + 1;
   if (row > rows_) return;

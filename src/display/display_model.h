@@ -46,6 +46,8 @@ class DisplayModel {
   // Character mode: the cells, row-major, 80 per row (the "video memory").
   Cell cellAt(int row, int column) const { return cells_[index(row, column)]; }
   void setCell(int row, int column, Cell cell);
+  // Every cell of the grid set to `cell`.
+  void fillCells(Cell cell);
   const std::vector<Cell>& cells() const { return cells_; }
 
   // Pixel modes.

@@ -61,13 +61,7 @@ ShownCell PixelBlock(const DisplayModel& model, int row, int column) {
 }  // namespace
 
 ShownCell ShownCellAt(const DisplayModel& model, int row, int column) {
-  if (model.characterMode()) {
-    const Cell cell = model.cellAt(row, column);
-    return ShownCell{.ch = cell.ch,
-                     .foreground = static_cast<uint8_t>(cell.attr & 0x0F),
-                     .background = static_cast<uint8_t>((cell.attr >> 4) & 7),
-                     .blink = (cell.attr & 0x80) != 0};
-  }
+  if (model.characterMode()) return ShownCellOf(model.cellAt(row, column));
   const PrintedChar printed = model.printedAt(row, column);
   if (printed.present) {
     return ShownCell{.ch = printed.ch,

@@ -19,6 +19,14 @@ struct ShownCell {
   friend bool operator==(const ShownCell&, const ShownCell&) = default;
 };
 
+// A character-mode cell as shown: its character in its attribute's colours.
+inline ShownCell ShownCellOf(Cell cell) {
+  return ShownCell{.ch = cell.ch,
+                   .foreground = static_cast<uint8_t>(cell.attr & 0x0F),
+                   .background = static_cast<uint8_t>((cell.attr >> 4) & 7),
+                   .blink = (cell.attr & 0x80) != 0};
+}
+
 // The cell at (row, column): in character mode the stored character in its
 // attribute's colours; in pixel modes the character printed there if its
 // record still holds one, otherwise the braille pattern of the cell's pixels

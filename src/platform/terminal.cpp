@@ -68,10 +68,12 @@ struct Frame {
 // on a terminal without pixels the character printed there or a braille
 // pattern of its block of pixels.
 void TakeCells(const DisplayModel& model, bool everything, Frame& frame) {
+  const bool characters = model.characterMode();
   for (int row = 1; row <= model.rows(); ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
       if (!everything && !model.dirty(row, column)) continue;
-      frame.cells[(row - 1) * kTextColumns + (column - 1)] = ShownCellAt(model, row, column);
+      frame.cells[(row - 1) * kTextColumns + (column - 1)] =
+          characters ? ShownCellOf(model.cellAt(row, column)) : ShownCellAt(model, row, column);
     }
   }
 }
@@ -243,10 +245,9 @@ TerminalPicture TerminalBackend::viewPicture(int top) const {
   picture.rows = terminal_rows_;
   picture.columns = terminal_columns_;
   picture.cells.assign(static_cast<size_t>(terminal_rows_) * terminal_columns_, kErasedCell);
+  const int width = std::min(terminal_columns_, kTextColumns);
   for (int row = 0; row < terminal_rows_ && top + row < frame_.rows; ++row) {
-    for (int column = 0; column < std::min(terminal_columns_, kTextColumns); ++column) {
-      picture.cells[row * terminal_columns_ + column] = frame_.at(top + row + 1, column + 1);
-    }
+    std::copy_n(&frame_.at(top + row + 1, 1), width, &picture.cells[row * terminal_columns_]);
   }
   picture.cursor_row = frame_.cursor_row - 1 - top;
   picture.cursor_column = frame_.cursor_column - 1;
