@@ -1,6 +1,8 @@
 #include "screens/library_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -30,17 +32,18 @@ uint16_t WordAt(std::span<const uint8_t> bytes, size_t at) {
 // file port's failure ends here.
 std::optional<std::vector<uint8_t>> ReadFileStart(FilePort& files, const std::string& file_name,
                                                   size_t limit, bool& whole, int& failure_number) {
-  constexpr size_t kChunkBytes = 65536;
+  // Read a piece at a time, so a library of a few kilobytes takes a few
+  // kilobytes of memory, not a piece's worth made and cleared for it.
+  constexpr size_t kPieceBytes = 16384;
   try {
     const std::unique_ptr<OpenFile> file = files.open(file_name);
     std::vector<uint8_t> bytes;
+    std::array<uint8_t, kPieceBytes> piece;
     // Reading past the limit tells whether there is more.
     while (bytes.size() <= limit) {
-      const size_t had = bytes.size();
-      bytes.resize(had + kChunkBytes);
-      const size_t got = file->read(std::span(bytes).subspan(had));
-      bytes.resize(had + got);
+      const size_t got = file->read(piece);
       if (got == 0) break;
+      bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
     }
     whole = bytes.size() <= limit;
     if (!whole) bytes.resize(limit);
