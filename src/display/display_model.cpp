@@ -24,6 +24,7 @@ void DisplayModel::resize() {
   cells_.assign(cell_count, Cell{});
   printed_.assign(cell_count, PrintedChar{});
   pixels_.assign(static_cast<size_t>(mode_.width_px) * mode_.height_px, 0);
+  picture_blank_ = true;
   dirty_.assign(cell_count, 1);
   any_dirty_ = true;
   ++layout_generation_;
@@ -59,6 +60,7 @@ void DisplayModel::setPixel(int x, int y, uint8_t colour) {
   if (!insidePicture(x, y)) return;
   uint8_t& stored = pixels_[y * mode_.width_px + x];
   const int row = y / mode_.cell_height_px + 1;
+  if (colour != 0) picture_blank_ = false;
   if (row > rows_) {  // below the text grid: no cell shows it
     stored = colour;
     return;
@@ -78,6 +80,7 @@ void DisplayModel::setTextPixel(int x, int y, uint8_t colour) {
   uint8_t& stored = pixels_[y * mode_.width_px + x];
   if (stored == colour) return;
   stored = colour;
+  if (colour != 0) picture_blank_ = false;
   markCellOfPixel(x, y);
 }
 
@@ -85,6 +88,7 @@ void DisplayModel::drawTextCell(int row, int column, const uint8_t* glyph_rows, 
   const int left = 8 * (column - 1);
   const int top = mode_.cell_height_px * (row - 1);
   const int width = std::min(8, mode_.width_px - left);
+  if (stroke != 0) picture_blank_ = false;
   bool changed = false;
   for (int y = 0; y < mode_.cell_height_px && top + y < mode_.height_px; ++y) {
     uint8_t* line = pixels_.data() + static_cast<size_t>(top + y) * mode_.width_px + left;
@@ -108,7 +112,8 @@ void DisplayModel::setPrinted(int row, int column, PrintedChar printed) {
 }
 
 void DisplayModel::clearPicture() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  if (!picture_blank_) std::fill(pixels_.begin(), pixels_.end(), 0);
+  picture_blank_ = true;
   std::fill(printed_.begin(), printed_.end(), PrintedChar{});
   markAll();
 }

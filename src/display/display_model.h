@@ -114,6 +114,9 @@ class DisplayModel {
   int rows_ = 25;
   std::vector<Cell> cells_;
   std::vector<uint8_t> pixels_;
+  // No pixel has been set since the picture was last cleared, so clearing
+  // it again (a mode switch is often followed by a clear) has nothing to do.
+  bool picture_blank_ = true;
   std::vector<PrintedChar> printed_;
   std::vector<uint8_t> dirty_;
   bool any_dirty_ = true;
