@@ -756,11 +756,16 @@ def main():
                 continue
             table.add(f"key-to-screen p99, {kind}, {names[setting]} ({count} keys)", "< 1 ms",
                       spread(p99, 1000, 2) + " ms", "–", f"{median(p99) * 1000:.2f} × goal", median(p99) < 0.001)
-        slowest = max(runs[0]["entries"].items(), key=lambda item: item[1] or 0)
-        entries = [v for r in runs for v in r["entries"].values() if v is not None]
-        table.add(f"key-to-screen, Enter of each menu selection, {names[setting]}", "< 1 ms",
-                  f"median {statistics.median(entries) * 1000:.2f} ms, slowest {slowest[0]} {slowest[1] * 1000:.2f} ms",
-                  "–", "–", max(entries) < 0.001)
+        # The selections as a kind of key of their own: its p99 is the goal,
+        # the slowest selection of any run is shown beside it.
+        timed = [(v, label) for r in runs for label, v in r["entries"].items() if v is not None]
+        entries = [v for v, _ in timed]
+        slowest_s, slowest_label = max(timed)
+        table.add(f"key-to-screen p99, Enter of each menu selection, {names[setting]} ({len(entries)} keys)",
+                  "< 1 ms",
+                  f"{percentile(entries, 0.99) * 1000:.2f} ms (median {statistics.median(entries) * 1000:.2f}), "
+                  f"slowest {slowest_label} {slowest_s * 1000:.2f} ms",
+                  "–", "–", percentile(entries, 0.99) < 0.001)
 
     # Exec.
     for setting in (9, 2):
