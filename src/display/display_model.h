@@ -128,4 +128,25 @@ class DisplayModel {
   bool cursor_visible_ = true;
 };
 
+// Defined here so that drawing, which sets a picture one pixel at a time,
+// has it inline.
+inline void DisplayModel::setPixel(int x, int y, uint8_t colour) {
+  if (!insidePicture(x, y)) return;
+  uint8_t& stored = pixels_[y * mode_.width_px + x];
+  const int row = y / mode_.cell_height_px + 1;
+  if (colour != 0) picture_blank_ = false;
+  if (row > rows_) {  // below the text grid: no cell shows it
+    stored = colour;
+    return;
+  }
+  // The cell changes when the pixel does, or when it stops showing the
+  // character printed there.
+  const int i = index(row, x / 8 + 1);
+  if (stored == colour && !printed_[i].present) return;
+  stored = colour;
+  printed_[i].present = false;
+  dirty_[i] = 1;
+  any_dirty_ = true;
+}
+
 }  // namespace arcwinder
