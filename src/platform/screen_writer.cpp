@@ -29,6 +29,13 @@ constexpr int kShortestErasedRun = 8;
 // parameters up to this or the window's size.
 constexpr int kMostKeptParameter = 255;
 
+// Two cells alike, compared as their six bytes at once (a cell has no
+// padding), which is what the writer does most.
+bool Same(const ShownCell& a, const ShownCell& b) {
+  static_assert(std::has_unique_object_representations_v<ShownCell>);
+  return std::memcmp(&a, &b, sizeof(ShownCell)) == 0;
+}
+
 bool Blank(const ShownCell& cell) {
   return !cell.braille && cell.ch == ' ' && !cell.blink;
 }
@@ -240,7 +247,7 @@ ScreenWriter::Look ScreenWriter::lookFor(int foreground, int background, bool bl
 }
 
 const ScreenWriter::Look& ScreenWriter::lookOf(const ShownCell& cell) const {
-  if (cell == kErasedCell) return erased_look_;
+  if (Same(cell, kErasedCell)) return erased_look_;
   return looks_[(cell.blink ? 256 : 0) + (cell.foreground & 15) * 16 + (cell.background & 15)];
 }
 
@@ -308,7 +315,7 @@ std::string ScreenWriter::rewriteBetween(int row, int from, int to, size_t withi
   std::string out;
   for (int column = from; column < to; ++column) {
     const ShownCell& cell = shownAt(row, column);
-    if (cell == kUnknownCell || lookOf(cell) != look_) return {};
+    if (Same(cell, kUnknownCell) || lookOf(cell) != look_) return {};
     out += glyphOf(cell);
     if (out.size() >= within) return {};
   }
@@ -379,7 +386,7 @@ void ScreenWriter::putCell(std::string& out, int row, int column, const ShownCel
 // Whether a changed cell may be erased rather than written: the first of
 // the blank cells to the end of its row or of a long blank run.
 bool ScreenWriter::mayBeErased(const ShownCell& cell) const {
-  return cell == kErasedCell || (terminal_.back_colour_erase && Blank(cell));
+  return Same(cell, kErasedCell) || (terminal_.back_colour_erase && Blank(cell));
 }
 
 // Writes the changed cell at (row, column) and the changed cells right after
@@ -395,7 +402,7 @@ int ScreenWriter::putRun(std::string& out, const TerminalPicture& picture, int r
   while (next < end) {
     const ShownCell& cell = wanted[next];
     ShownCell& shown = shownAt(row, next);
-    if (cell == shown || mayBeErased(cell)) break;
+    if (Same(cell, shown) || mayBeErased(cell)) break;
     const Look& look = lookOf(cell);
     if (&look != run_look && look != look_) break;
     // A glyph is one to four bytes: pushed one by one, they cost less than
@@ -417,7 +424,7 @@ bool ScreenWriter::eraseRestOfRow(std::string& out, const TerminalPicture& pictu
                                   int column) {
   if (terminal_.clear_to_line_end.empty()) return false;
   for (int at = column; at < columns_; ++at) {
-    if (picture.cells[row * columns_ + at] != kErasedCell) return false;
+    if (!Same(picture.cells[row * columns_ + at], kErasedCell)) return false;
   }
   out += moveTo(row, column);
   appendLookChange(out, Look{});
@@ -438,7 +445,7 @@ int ScreenWriter::eraseBlankRun(std::string& out, const TerminalPicture& picture
   const ShownCell& blank = picture.cells[row * columns_ + column];
   if (!terminal_.back_colour_erase || !Blank(blank)) return 0;
   int end = column;
-  while (end < columns_ && picture.cells[row * columns_ + end] == blank) ++end;
+  while (end < columns_ && Same(picture.cells[row * columns_ + end], blank)) ++end;
   const int run = end - column;
   const bool to_row_end = end == columns_ && !terminal_.clear_to_line_end.empty();
   const bool long_run = run >= kShortestErasedRun && !terminal_.erase_characters.empty();
@@ -491,8 +498,8 @@ std::string ScreenWriter::update(const TerminalPicture& picture) {
     if (rowUnchanged(picture, row)) continue;
     for (int column = 0; column < columns_; ++column) {
       const ShownCell& wanted = picture.cells[row * columns_ + column];
-      if (wanted == shownAt(row, column)) continue;
-      if (wanted == kErasedCell && eraseRestOfRow(out, picture, row, column)) break;
+      if (Same(wanted, shownAt(row, column))) continue;
+      if (Same(wanted, kErasedCell) && eraseRestOfRow(out, picture, row, column)) break;
       if (const int erased = eraseBlankRun(out, picture, row, column); erased > 0) {
         column += erased - 1;
         continue;
