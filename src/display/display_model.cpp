@@ -32,14 +32,6 @@ void DisplayModel::resize() {
   cursor_column_ = 1;
 }
 
-void DisplayModel::setCell(int row, int column, Cell cell) {
-  const int i = index(row, column);
-  if (cells_[i] == cell) return;
-  cells_[i] = cell;
-  dirty_[i] = 1;
-  any_dirty_ = true;
-}
-
 void DisplayModel::fillCells(Cell cell) {
   for (size_t i = 0; i < cells_.size(); ++i) {
     if (cells_[i] == cell) continue;

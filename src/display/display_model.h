@@ -128,8 +128,16 @@ class DisplayModel {
   bool cursor_visible_ = true;
 };
 
-// Defined here so that drawing, which sets a picture one pixel at a time,
-// has it inline.
+// Defined here so that drawing, which sets a screen one cell or a picture
+// one pixel at a time, has them inline.
+inline void DisplayModel::setCell(int row, int column, Cell cell) {
+  const int i = index(row, column);
+  if (cells_[i] == cell) return;
+  cells_[i] = cell;
+  dirty_[i] = 1;
+  any_dirty_ = true;
+}
+
 inline void DisplayModel::setPixel(int x, int y, uint8_t colour) {
   if (!insidePicture(x, y)) return;
   uint8_t& stored = pixels_[y * mode_.width_px + x];

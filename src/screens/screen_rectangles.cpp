@@ -22,10 +22,6 @@ void BlankCharacter(DisplayModel& screen, int row, int column) {
 CellBuffer::CellBuffer(int rows)
     : rows_(std::max(rows, 0)), cells_(static_cast<size_t>(rows_) * kTextColumns) {}
 
-Cell CellBuffer::cellAt(int row, int column) const {
-  return cells_[static_cast<size_t>(row - 1) * kTextColumns + (column - 1)];
-}
-
 void CellBuffer::setCell(int row, int column, Cell cell) {
   if (row < 1 || row > rows_ || column < 1 || column > kTextColumns) return;
   cells_[static_cast<size_t>(row - 1) * kTextColumns + (column - 1)] = cell;

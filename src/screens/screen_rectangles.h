@@ -21,7 +21,9 @@ class CellBuffer {
   explicit CellBuffer(int rows = 0);
 
   int rows() const { return rows_; }
-  Cell cellAt(int row, int column) const;
+  Cell cellAt(int row, int column) const {
+    return cells_[static_cast<size_t>(row - 1) * kTextColumns + (column - 1)];
+  }
   // Cells outside the buffer are ignored.
   void setCell(int row, int column, Cell cell);
 
