@@ -255,9 +255,15 @@ void PenCanvas::paintRegion(int x, int y, int paint_colour, int border_colour) {
   if (!model.insidePicture(x, y)) return;
   const int width = model.widthPx();
   const int height = model.heightPx();
-  std::vector<uint8_t> visited(static_cast<size_t>(width) * height, 0);
+  const size_t pixel_count = static_cast<size_t>(width) * height;
+  if (fill_marks_.size() != pixel_count || fill_number_ == 255) {
+    fill_marks_.assign(pixel_count, 0);
+    fill_number_ = 0;
+  }
+  const uint8_t fill = ++fill_number_;
   const auto open = [&](int px, int py) {
-    return visited[static_cast<size_t>(py) * width + px] == 0 && model.pixel(px, py) != border;
+    return fill_marks_[static_cast<size_t>(py) * width + px] != fill &&
+           model.pixel(px, py) != border;
   };
   struct Seed {
     int x;
@@ -273,7 +279,7 @@ void PenCanvas::paintRegion(int x, int y, int paint_colour, int border_colour) {
     while (left > 0 && open(left - 1, seed.y)) --left;
     while (right < width - 1 && open(right + 1, seed.y)) ++right;
     for (int px = left; px <= right; ++px) {
-      visited[static_cast<size_t>(seed.y) * width + px] = 1;
+      fill_marks_[static_cast<size_t>(seed.y) * width + px] = fill;
       model.setPixel(px, seed.y, paint);
     }
     for (const int row : {seed.y - 1, seed.y + 1}) {

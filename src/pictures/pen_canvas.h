@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -73,6 +74,11 @@ class PenCanvas {
   double pen_y_ = 0;
   std::optional<int> pen_colour_;  // none: the foreground colour
   int turn_angle_ = 0;
+  // The pixels a fill has reached, each marked with the number of the fill
+  // that reached it, so that a fill starts without clearing a whole
+  // picture's worth of marks (they are cleared once every 255 fills).
+  std::vector<uint8_t> fill_marks_;
+  uint8_t fill_number_ = 0;
 };
 
 }  // namespace arcwinder

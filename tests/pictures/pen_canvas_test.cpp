@@ -297,6 +297,26 @@ TEST_F(CanvasTest, FloodFillCoversAWholeWindingPicture) {
   EXPECT_EQ(model().pixel(639, 479), 5);
 }
 
+// Each fill marks the pixels it reached with its own number, so the marks of
+// earlier fills (and of a picture of another size) must never stop one.
+TEST_F(CanvasTest, EveryFillReachesItsRegionHoweverManyCameBefore) {
+  mode(8);
+  canvas.drawLine(10, 10, 50, 30, 15, LineForm::kBox);
+  for (int fill = 1; fill <= 600; ++fill) {
+    const int colour = fill % 2 == 0 ? 3 : 4;
+    canvas.paintRegion(30, 20, colour, 15);
+    ASSERT_EQ(model().pixel(11, 11), colour) << "fill " << fill;
+    ASSERT_EQ(model().pixel(49, 29), colour) << "fill " << fill;
+    if (fill % 255 == 0) {  // around where the fills' numbers come round again
+      canvas.paintRegion(0, 0, fill % 2 == 0 ? 1 : 2, 15);
+      ASSERT_EQ(model().pixel(639, 199), fill % 2 == 0 ? 1 : 2) << "outside, after fill " << fill;
+    }
+  }
+  mode(12);
+  canvas.paintRegion(0, 0, 6, 15);
+  EXPECT_EQ(model().pixel(639, 479), 6) << "a larger picture after the fills in a smaller one";
+}
+
 TEST_F(CanvasTest, EllipseRadiiFollowTheAspect) {
   struct Case {
     const char* what;
