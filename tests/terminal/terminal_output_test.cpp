@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -124,6 +125,11 @@ struct TickCase {
   int rows;
   const char* term;
 };
+
+// How a case is named in the test's report.
+void PrintTo(const TickCase& tick, std::ostream* out) {
+  *out << "display setting " << tick.setting << ", " << tick.rows << " rows, " << tick.term;
+}
 
 class ClockTickTest : public ::testing::TestWithParam<TickCase> {};
 
