@@ -405,9 +405,7 @@ int ScreenWriter::putRun(std::string& out, const TerminalPicture& picture, int r
     if (Same(cell, shown) || mayBeErased(cell)) break;
     const Look& look = lookOf(cell);
     if (&look != run_look && look != look_) break;
-    // A glyph is one to four bytes: pushed one by one, they cost less than
-    // an append.
-    for (const char byte : glyphOf(cell)) out.push_back(byte);
+    out += glyphOf(cell);
     shown = cell;
     ++next;
   }

@@ -74,7 +74,9 @@ class ScreenWriter {
 
   // The terminfo format of each kind.
   const std::string& formatOf(Filled what) const;
-  // The string filled in; valid until the next call.
+  // The string filled in. One kept in the tables stays where it is until the
+  // window's size changes; one whose parameters fall outside the window (no
+  // move asks for such) only until the next of those.
   const std::string& filled(Filled what, int first, int second = 0) const;
   void forgetFilled();
 
