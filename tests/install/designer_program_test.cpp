@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/shell_text.h"
+#include "support/temporary_folder.h"
 #include "support/tmux_session.h"
 
 namespace arcwinder {
@@ -28,33 +29,24 @@ const fs::path kProgram = kPrefix / "bin" / "arcwinder";
 class Scratch {
  public:
   Scratch() {
-    std::string name = (fs::temp_directory_path() / "arcwinder-designer-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = name;
-    fs::create_directory(root_ / "work");
-    fs::create_directory(root_ / "home");
+    fs::create_directory(root() / "work");
+    fs::create_directory(root() / "home");
   }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
 
-  fs::path root() const { return root_; }
-  fs::path work() const { return root_ / "work"; }
-  fs::path savedDesigns() const { return root_ / "home" / ".local/share/arcwinder/designs"; }
+  const fs::path& root() const { return folder_.path(); }
+  fs::path work() const { return root() / "work"; }
+  fs::path savedDesigns() const { return root() / "home" / ".local/share/arcwinder/designs"; }
 
   // The program with this folder's home, no terminal type, no data
   // directory from the caller's environment.
   std::string command(const std::string& arguments) const {
     return "env -u ARCWINDER_DATA -u XDG_DATA_HOME -u TERM HOME=" +
-           testing::ShellQuoted((root_ / "home").string()) + " " +
+           testing::ShellQuoted((root() / "home").string()) + " " +
            testing::ShellQuoted(kProgram.string()) + " " + arguments;
   }
 
  private:
-  fs::path root_;
+  testing::TemporaryFolder folder_{"designer"};
 };
 
 struct Finished {
