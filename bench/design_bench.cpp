@@ -12,12 +12,13 @@
 #include <functional>
 #include <vector>
 
+#include "coil/field_solver.h"
 #include "design/coil_field.h"
 #include "design/coil_geometry.h"
 #include "design/coil_sensitivity.h"
 #include "design/compute_coil.h"
-#include "coil/field_solver.h"
 #include "design/winding_resonance.h"
+#include "support/typical_design.h"
 
 namespace arcwinder {
 namespace {
@@ -46,33 +47,8 @@ void Print(const char* what, const Figures& figures) {
               figures.slowest_ms);
 }
 
-// The design file's example: 4.5 × 20 in, 900 turns of 24 AWG, a 21 × 6.25 in
-// toroid, a flat 15-turn primary, 15 kV 60 mA, 20 nF, a static gap, a room.
-CoilDesign TypicalDesign() {
-  CoilDesign design;
-  design.supply =
-      SupplySection{{15, Unit::kKilovolt}, {60, Unit::kMilliampere}, {60, Unit::kHertz}};
-  TankSection tank;
-  tank.capacitance = {20, Unit::kNanofarad};
-  design.tank = tank;
-  design.gap = GapSection{};
-  design.secondary = SecondarySection{
-      {4.5, Unit::kInch}, {20, Unit::kInch}, 900, {24, Unit::kAwg}, {30, Unit::kInch}};
-  design.top_load = TopLoadSection{
-      TopLoadKind::kToroid, {21, Unit::kInch}, {6.25, Unit::kInch}, {3, Unit::kInch}};
-  PrimarySection primary;
-  primary.inner = {6, Unit::kInch};
-  primary.turns = 15;
-  primary.spacing = {0.5, Unit::kInch};
-  primary.conductor = {0.25, Unit::kInch};
-  primary.height = {0, Unit::kInch};
-  design.primary = primary;
-  design.room = RoomSection{Quantity{120, Unit::kInch}, Quantity{60, Unit::kInch}};
-  return design;
-}
-
 int Run(int repeats) {
-  const CoilDesign typical = TypicalDesign();
+  const CoilDesign typical = testing::TypicalDesign();
   CoilDesign sphere = typical;
   sphere.top_load = TopLoadSection{TopLoadKind::kSphere, {12, Unit::kInch}, {}, {8, Unit::kInch}};
   CoilDesign conical = typical;

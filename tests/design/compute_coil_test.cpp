@@ -8,34 +8,12 @@
 #include <string>
 
 #include "design/coil_report.h"
+#include "support/typical_design.h"
 
 namespace arcwinder {
 namespace {
 
-// The 4.5-inch coil of the design file's example: 15 kV 60 mA, a static gap,
-// 20 nF, a 21 × 6.25 in toroid, a flat 15-turn primary, in a room.
-CoilDesign TypicalDesign() {
-  CoilDesign design;
-  design.supply =
-      SupplySection{{15, Unit::kKilovolt}, {60, Unit::kMilliampere}, {60, Unit::kHertz}};
-  TankSection tank;
-  tank.capacitance = {20, Unit::kNanofarad};
-  design.tank = tank;
-  design.gap = GapSection{};
-  design.secondary = SecondarySection{
-      {4.5, Unit::kInch}, {20, Unit::kInch}, 900, {24, Unit::kAwg}, {30, Unit::kInch}};
-  design.top_load = TopLoadSection{
-      TopLoadKind::kToroid, {21, Unit::kInch}, {6.25, Unit::kInch}, {3, Unit::kInch}};
-  PrimarySection primary;
-  primary.inner = {6, Unit::kInch};
-  primary.turns = 15;
-  primary.spacing = {0.5, Unit::kInch};
-  primary.conductor = {0.25, Unit::kInch};
-  primary.height = {0, Unit::kInch};
-  design.primary = primary;
-  design.room = RoomSection{Quantity{120, Unit::kInch}, Quantity{60, Unit::kInch}};
-  return design;
-}
+using testing::TypicalDesign;
 
 bool HasWarning(const CoilResults& results, const std::string& part) {
   for (const std::string& warning : results.warnings) {
@@ -271,11 +249,11 @@ TEST(ComputeCoil, WarnsWhereTheDesignCallsForIt) {
     CoilDesign design = TypicalDesign();
     c.change(design);
     const CoilResults results = ComputeCoil(design);
-    EXPECT_TRUE(HasWarning(results, c.warning)) << testing::PrintToString(results.warnings);
+    EXPECT_TRUE(HasWarning(results, c.warning)) << ::testing::PrintToString(results.warnings);
   }
   // The typical coil's 540 W would strike its flat primary, and that is all.
   const CoilResults typical = ComputeCoil(TypicalDesign());
-  ASSERT_EQ(typical.warnings.size(), 1u) << testing::PrintToString(typical.warnings);
+  ASSERT_EQ(typical.warnings.size(), 1u) << ::testing::PrintToString(typical.warnings);
   EXPECT_TRUE(HasWarning(typical, "the expected spark (39.5 in) reaches the primary's outer turn"));
 }
 
@@ -322,7 +300,7 @@ TEST(ComputeCoil, MetricDesignsAndSameResultsEachTime) {
   design.supply->current = {400, Unit::kMilliampere};
   const CoilResults results = ComputeCoil(design);
   EXPECT_EQ(results.lengths, LengthSystem::kMetric);
-  EXPECT_TRUE(HasWarning(results, " cm)")) << testing::PrintToString(results.warnings);
+  EXPECT_TRUE(HasWarning(results, " cm)")) << ::testing::PrintToString(results.warnings);
   EXPECT_EQ(CoilReportLines(ComputeCoil(design)), CoilReportLines(results));
 }
 
