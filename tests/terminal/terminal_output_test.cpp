@@ -60,13 +60,30 @@ int LineCount(const std::string& text) {
   return lines;
 }
 
+// Where the terminal closes under the program: the keys typed before it
+// (none, or a space that cuts the opening pauses short) and what the
+// program shows by then.
+struct LossCase {
+  const char* name;
+  std::string keys;
+  std::string shown;
+};
+
+void PrintTo(const LossCase& loss, std::ostream* out) {
+  *out << "closed " << loss.name << ", after " << ::testing::PrintToString(loss.keys);
+}
+
+class TerminalLossTest : public ::testing::TestWithParam<LossCase> {};
+
 // Started without a controlling terminal, the program gets no SIGHUP when its
 // terminal closes: it must notice the end of input itself, end at once with
 // status 1 and say why on standard error, without spinning.
-TEST(TerminalLoss, EndsTheProgramAtOnceWithStatusOne) {
+TEST_P(TerminalLossTest, EndsTheProgramAtOnceWithStatusOne) {
   RunFolder folder("2");
   PtyProgram program(kProgram, In(folder));
-  ASSERT_TRUE(program.waitForOutput("A R C W I N D E R")) << program.output();
+  ASSERT_TRUE(program.waitForOutput(kFullScreen)) << program.output();
+  if (!GetParam().keys.empty()) program.type(GetParam().keys);
+  ASSERT_TRUE(program.waitForOutput(GetParam().shown, 20)) << program.output();
   program.closeTerminal();
   const std::optional<int> status = program.waitForExit(5);
   ASSERT_TRUE(status.has_value()) << "still running after the terminal closed";
@@ -78,18 +95,10 @@ TEST(TerminalLoss, EndsTheProgramAtOnceWithStatusOne) {
   EXPECT_EQ(LineCount(said), 1) << said;
 }
 
-TEST(TerminalLoss, AtTheMenuToo) {
-  RunFolder folder("2");
-  PtyProgram program(kProgram, In(folder));
-  ASSERT_TRUE(program.waitForOutput(kFullScreen)) << program.output();
-  program.type(" ");
-  ASSERT_TRUE(program.waitForOutput(kMenuPrompt, 20)) << program.output();
-  program.closeTerminal();
-  const std::optional<int> status = program.waitForExit(5);
-  ASSERT_TRUE(status.has_value()) << "still running after the terminal closed";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
-  EXPECT_LT(program.cpuSeconds(), 0.5) << "spins";
-}
+INSTANTIATE_TEST_SUITE_P(Moments, TerminalLossTest,
+                         ::testing::Values(LossCase{"AtTheOpening", "", "A R C W I N D E R"},
+                                           LossCase{"AtTheMenu", " ", kMenuPrompt}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The cursor is hidden from start-up on: in the graphics presentation it
 // never shows during the opening notice and the title picture.
@@ -107,31 +116,44 @@ TEST(TerminalOutput, TheCursorIsHiddenFromStartUp) {
       << "the cursor was shown before the menu";
 }
 
-struct TickCase {
+// A terminal type and the display setting the program runs in, with the
+// rows that setting's screens take.
+struct TerminalCase {
   const char* name;
+  const char* term;
   const char* setting;
   int rows;
-  const char* term;
 };
 
 // How a case is named in the test's report.
-void PrintTo(const TickCase& tick, std::ostream* out) {
-  *out << "display setting " << tick.setting << ", " << tick.rows << " rows, " << tick.term;
+void PrintTo(const TerminalCase& terminal, std::ostream* out) {
+  *out << terminal.term << ", display setting " << terminal.setting << ", " << terminal.rows
+       << " rows";
 }
 
-class ClockTickTest : public ::testing::TestWithParam<TickCase> {};
+// Once the program has written anything, cuts its opening pauses short with
+// a key and waits for the menu's clock; false when the clock does not show.
+bool StartAtTheMenu(PtyProgram& program) {
+  if (!program.waitForOutput("\x1b[")) return false;
+  program.type(" ");
+  return WaitForMenuClock(program);
+}
+
+PtyProgram::Options InTerminal(const RunFolder& folder, const TerminalCase& terminal) {
+  PtyProgram::Options options = In(folder, terminal.rows);
+  options.environment = {std::string("TERM=") + terminal.term, "LC_ALL=C.UTF-8"};
+  return options;
+}
+
+class ClockTickTest : public ::testing::TestWithParam<TerminalCase> {};
 
 // Once the menu is up, each second of its clock sends only the changed
 // digits, a cursor move there and back, and no colour change when the
 // colours are as last sent.
 TEST_P(ClockTickTest, AClockTickIsAtMostThirtyBytes) {
   RunFolder folder(GetParam().setting);
-  PtyProgram::Options options = In(folder, GetParam().rows);
-  options.environment = {std::string("TERM=") + GetParam().term, "LC_ALL=C.UTF-8"};
-  PtyProgram program(kProgram, options);
-  ASSERT_TRUE(program.waitForOutput("\x1b[")) << program.output();
-  program.type(" ");  // cuts the opening pauses short
-  ASSERT_TRUE(WaitForMenuClock(program)) << program.output();
+  PtyProgram program(kProgram, InTerminal(folder, GetParam()));
+  ASSERT_TRUE(StartAtTheMenu(program)) << program.output();
   for (int tick = 0; tick < 3; ++tick) {
     const std::string burst = program.readBurst();
     ASSERT_FALSE(burst.empty()) << "no tick " << tick;
@@ -139,11 +161,14 @@ TEST_P(ClockTickTest, AClockTickIsAtMostThirtyBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Presentations, ClockTickTest,
-                         ::testing::Values(TickCase{"TextMenuXterm", "9", 43, "xterm-256color"},
-                                           TickCase{"TextMenuScreen", "9", 43, "screen"},
-                                           TickCase{"GraphicsMenuXterm", "2", 25, "xterm-256color"},
-                                           TickCase{"GraphicsMenuScreen", "2", 25, "screen"}),
+const TerminalCase kClockTickTerminals[] = {
+    {"TextMenuXterm", "xterm-256color", "9", 43},
+    {"TextMenuScreen", "screen", "9", 43},
+    {"GraphicsMenuXterm", "xterm-256color", "2", 25},
+    {"GraphicsMenuScreen", "screen", "2", 25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presentations, ClockTickTest, ::testing::ValuesIn(kClockTickTerminals),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A page of help is drawn element by element but reaches the terminal in
@@ -167,30 +192,15 @@ TEST(TerminalOutput, AHelpPageReachesTheTerminalInOneWrite) {
   EXPECT_NE(program.output().find("Global Help Menu"), std::string::npos);
 }
 
-struct DelayCase {
-  const char* name;
-  const char* term;
-  const char* setting;
-  int rows;
-};
-
-void PrintTo(const DelayCase& delay, std::ostream* out) {
-  *out << delay.term << ", display setting " << delay.setting << ", " << delay.rows << " rows";
-}
-
-class DelayTest : public ::testing::TestWithParam<DelayCase> {};
+class DelayTest : public ::testing::TestWithParam<TerminalCase> {};
 
 // Terminals whose terminfo strings hold delays ("$<5>" after an address on
 // a vt100) get padding or nothing for them, never the delay's text: from
 // start-up through the menu to the end by a signal.
 TEST_P(DelayTest, NoDelayReachesTheTerminalAsText) {
   RunFolder folder(GetParam().setting);
-  PtyProgram::Options options = In(folder, GetParam().rows);
-  options.environment = {std::string("TERM=") + GetParam().term, "LC_ALL=C.UTF-8"};
-  PtyProgram program(kProgram, options);
-  ASSERT_TRUE(program.waitForOutput("\x1b[")) << program.output();
-  program.type(" ");  // cuts the opening pauses short
-  ASSERT_TRUE(WaitForMenuClock(program)) << program.output();
+  PtyProgram program(kProgram, InTerminal(folder, GetParam()));
+  ASSERT_TRUE(StartAtTheMenu(program)) << program.output();
   program.readBurst();
   program.signal(SIGTERM);
   ASSERT_TRUE(program.waitForExit(5).has_value());
@@ -200,11 +210,14 @@ TEST_P(DelayTest, NoDelayReachesTheTerminalAsText) {
       << ::testing::PrintToString(output.substr(delay == std::string::npos ? 0 : delay, 40));
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, DelayTest,
-                         ::testing::Values(DelayCase{"Vt100TextMenu", "vt100", "9", 43},
-                                           DelayCase{"Vt100GraphicsMenu", "vt100", "2", 25},
-                                           DelayCase{"Vt220TextMenu", "vt220", "9", 43},
-                                           DelayCase{"Vt220GraphicsMenu", "vt220", "2", 25}),
+const TerminalCase kDelayTerminals[] = {
+    {"Vt100TextMenu", "vt100", "9", 43},
+    {"Vt100GraphicsMenu", "vt100", "2", 25},
+    {"Vt220TextMenu", "vt220", "9", 43},
+    {"Vt220GraphicsMenu", "vt220", "2", 25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terminals, DelayTest, ::testing::ValuesIn(kDelayTerminals),
                          [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusalCase {
