@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/temporary_folder.h"
 
 namespace arcwinder {
 namespace {
@@ -44,16 +44,6 @@ TEST(DesignFolders, ShippedBesideEachDataDirectorySavedInTheUsersDataHome) {
 // Fresh folders on the real file system, removed afterwards.
 class PosixDesignShelfTest : public ::testing::Test {
  protected:
-  PosixDesignShelfTest() {
-    std::string name = (fs::temp_directory_path() / "arcwinder-designs-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = name;
-  }
-  ~PosixDesignShelfTest() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
   fs::path path(const std::string& name) const { return root_ / name; }
   void put(const std::string& file, const std::string& text) const {
     fs::create_directories(path(file).parent_path());
@@ -78,7 +68,8 @@ class PosixDesignShelfTest : public ::testing::Test {
         {path("first/designs").string(), path("second/designs").string()}, path(saved).string()});
   }
 
-  fs::path root_;
+  testing::TemporaryFolder folder_{"designs"};
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(PosixDesignShelfTest, ListsThePlainDesignFilesShippedFirst) {

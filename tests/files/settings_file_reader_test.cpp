@@ -1,14 +1,13 @@
 #include "files/settings_file_reader.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "console/failure.h"
+#include "support/temporary_folder.h"
 
 namespace arcwinder {
 namespace {
@@ -50,18 +49,10 @@ TEST(SettingsDirectory, FromHomeBesideTheFileOrAsWritten) {
 
 class SettingsTextTest : public ::testing::Test {
  protected:
-  SettingsTextTest() {
-    std::string name = (fs::temp_directory_path() / "arcwinder-settings-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = name;
-  }
-  ~SettingsTextTest() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
   std::string path() const { return (root_ / "arcwinder.conf").string(); }
 
-  fs::path root_;
+  testing::TemporaryFolder folder_{"settings"};
+  const fs::path& root_ = folder_.path();
 };
 
 TEST_F(SettingsTextTest, NoFileIsNoSettings) {
