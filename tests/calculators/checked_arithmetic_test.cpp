@@ -8,20 +8,12 @@
 #include <utility>
 
 #include "console/failure.h"
+#include "support/failure_number.h"
 
 namespace arcwinder {
 namespace {
 
-// The error number a call raises, 0 when it raises none.
-template <typename Call>
-int FailureOf(Call call) {
-  try {
-    call();
-  } catch (const Failure& failure) {
-    return failure.error_number;
-  }
-  return 0;
-}
+using testing::FailureNumberOf;
 
 TEST(RoundToInt16, TiesGoToTheEvenNeighbour) {
   for (const auto& [value, rounded] : {std::pair{2.5, 2}, std::pair{3.5, 4}, std::pair{0.5, 0},
@@ -34,7 +26,7 @@ TEST(RoundToInt16, TiesGoToTheEvenNeighbour) {
 TEST(RoundToInt16, BeyondSixteenBitsIsOverflow) {
   // 32767.5 is a tie whose even neighbour, 32768, no longer fits.
   for (const double value : {32767.5, -32768.51, 1e10, std::nan("")}) {
-    EXPECT_EQ(FailureOf([&] { RoundToInt16(value); }), failure::kOverflow) << value;
+    EXPECT_EQ(FailureNumberOf([&] { RoundToInt16(value); }), failure::kOverflow) << value;
   }
 }
 
@@ -43,15 +35,15 @@ TEST(RoundToInt32, TiesGoToTheEvenNeighbourWithinThirtyTwoBits) {
   EXPECT_EQ(RoundToInt32(100001.5), 100002);
   EXPECT_EQ(RoundToInt32(-2147483648.5), INT32_MIN);
   EXPECT_EQ(RoundToInt32(2147483647.4), INT32_MAX);
-  EXPECT_EQ(FailureOf([] { RoundToInt32(2147483647.5); }), failure::kOverflow);
-  EXPECT_EQ(FailureOf([] { RoundToInt32(-2147483649.0); }), failure::kOverflow);
+  EXPECT_EQ(FailureNumberOf([] { RoundToInt32(2147483647.5); }), failure::kOverflow);
+  EXPECT_EQ(FailureNumberOf([] { RoundToInt32(-2147483649.0); }), failure::kOverflow);
 }
 
 TEST(Divide, ZeroDivisorIsDivisionByZero) {
   EXPECT_EQ(Divide(1, 4), 0.25);
   for (const auto& [dividend, divisor] :
        {std::pair{1.0, 0.0}, std::pair{0.0, 0.0}, std::pair{-5.0, -0.0}}) {
-    EXPECT_EQ(FailureOf([&] { Divide(dividend, divisor); }), failure::kDivisionByZero)
+    EXPECT_EQ(FailureNumberOf([&] { Divide(dividend, divisor); }), failure::kDivisionByZero)
         << dividend << " / " << divisor;
   }
 }
@@ -64,7 +56,7 @@ TEST(ToSingle, ValuesThatRoundOntoTheLargestSingleFitAndLargerOnesOverflow) {
   EXPECT_EQ(ToSingle(largest + std::ldexp(1.0, 102)), FLT_MAX);
   EXPECT_EQ(ToSingle(-(largest + std::ldexp(1.0, 102))), -FLT_MAX);
   for (const double value : {largest + std::ldexp(1.0, 103), -1e39, 1e300}) {
-    EXPECT_EQ(FailureOf([&] { ToSingle(value); }), failure::kOverflow) << value;
+    EXPECT_EQ(FailureNumberOf([&] { ToSingle(value); }), failure::kOverflow) << value;
   }
 }
 

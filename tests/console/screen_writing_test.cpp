@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "console/failure.h"
+#include "support/failure_number.h"
 #include "support/scripted_session.h"
 
 namespace arcwinder {
 namespace {
 
+using testing::FailureNumberOf;
 using testing::ScriptedSession;
-
-int FailureNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.error_number;
-  }
-  return 0;
-}
 
 TEST(SetCursor, OutsideTheGridIsIllegalFunctionCall) {
   ScriptedSession session;

@@ -16,21 +16,14 @@
 #include "console/data_file.h"
 #include "console/failure.h"
 #include "files/data_file_port.h"
+#include "support/failure_number.h"
 #include "support/temporary_folder.h"
 
 namespace arcwinder {
 namespace {
 
 namespace fs = std::filesystem;
-
-int FailureNumberOf(auto&& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.error_number;
-  }
-  return 0;
-}
+using testing::FailureNumberOf;
 
 // The failure an action ends in; error number 0 when it ends without one.
 Failure FailureOf(auto&& action) {

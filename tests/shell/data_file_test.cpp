@@ -7,20 +7,12 @@
 #include "console/failure.h"
 #include "program_session.h"
 #include "shell/display_setting.h"
+#include "support/failure_number.h"
 
 namespace arcwinder::testing {
 namespace {
 
 using DataFileTest = ProgramTest;
-
-int FailureNumberOf(auto&& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.error_number;
-  }
-  return 0;
-}
 
 TEST_F(DataFileTest, ReadsItemsSeparatedByCommasAndLineEnds) {
   writeFile("T.LIB", "  160 , 1.5E3\r\n\"AWG, 0000\",  460.0  \n\n\tlast");
