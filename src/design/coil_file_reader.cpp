@@ -33,32 +33,6 @@ std::string Quoted(std::string_view text) {
   return quoted + "'";
 }
 
-std::string UnitList(Dimension dimension) {
-  switch (dimension) {
-    case Dimension::kLength:
-      return "in, cm, mm, m or ft";
-    case Dimension::kWireGauge:
-      return "AWG";
-    case Dimension::kCapacitance:
-      return "pF, nF or uF";
-    case Dimension::kVoltage:
-      return "V or kV";
-    case Dimension::kCurrent:
-      return "mA or A";
-    case Dimension::kFrequency:
-      return "Hz or kHz";
-    case Dimension::kPower:
-      return "W";
-    case Dimension::kRotation:
-      return "rpm";
-    case Dimension::kAngle:
-      return "degrees";
-    case Dimension::kNumber:
-      break;
-  }
-  return "";
-}
-
 // The state of one section while its lines are read.
 struct OpenSection {
   SectionName name = SectionName::kSupply;
@@ -214,7 +188,7 @@ class Reader {
                       (key.kind == ValueKind::kWire && dimension == Dimension::kWireGauge) ||
                       (key.kind == ValueKind::kMeasureOrBare && unit == Unit::kNone);
     if (!fits) {
-      std::string units = UnitList(key.dimension);
+      std::string units = UnitWords(key.dimension);
       if (key.kind == ValueKind::kWire) units += ", or AWG";
       if (unit == Unit::kNone) return "needs a unit: " + units;
       return "needs " + units + ", not " + std::string(UnitWord(unit));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "coil/wire_gauge.h"
 
@@ -65,6 +66,19 @@ Dimension DimensionOf(Unit unit) {
 
 std::string_view UnitWord(Unit unit) {
   return EntryOf(unit).word;
+}
+
+std::string UnitWords(Dimension dimension) {
+  std::vector<std::string_view> words;
+  for (const UnitEntry& entry : kUnits) {
+    if (entry.dimension == dimension && !entry.word.empty()) words.push_back(entry.word);
+  }
+  std::string text;
+  for (size_t at = 0; at < words.size(); ++at) {
+    if (at > 0) text += at + 1 == words.size() ? " or " : ", ";
+    text += words[at];
+  }
+  return text;
 }
 
 std::optional<Unit> UnitFromWord(std::string_view word) {

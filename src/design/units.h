@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace arcwinder {
@@ -55,6 +56,10 @@ Dimension DimensionOf(Unit unit);
 
 // The word a unit is written as ("in", "kV", "uF"; empty for kNone).
 std::string_view UnitWord(Unit unit);
+
+// The words of the units a dimension is written in, in the order of the
+// unit table, for a message: "in, cm, mm, m or ft"; empty for a bare number.
+std::string UnitWords(Dimension dimension);
 
 // The unit a word names, letters in either case ("KV" is kV; "µF" and "μF"
 // are uF), or nothing.

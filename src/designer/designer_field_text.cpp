@@ -70,30 +70,10 @@ double SiValue(const FormField& field, const Quantity& quantity) {
 }
 
 std::string UnitsOf(const FormField& field) {
-  switch (field.kind) {
-    case FieldKind::kLength:
-      return "in, cm, mm, m or ft";
-    case FieldKind::kWire:
-      return "AWG, in, cm or mm";
-    default:
-      break;
-  }
-  switch (field.dimension) {
-    case Dimension::kVoltage:
-      return "V or kV";
-    case Dimension::kCurrent:
-      return "mA or A";
-    case Dimension::kFrequency:
-      return "Hz or kHz";
-    case Dimension::kCapacitance:
-      return "pF, nF or uF";
-    case Dimension::kRotation:
-      return "rpm";
-    case Dimension::kAngle:
-      return "degrees";
-    default:
-      return "no unit";
-  }
+  // A wire is a gauge or a diameter, which is not typed in metres or feet.
+  if (field.kind == FieldKind::kWire) return "AWG, in, cm or mm";
+  const std::string words = UnitWords(field.dimension);
+  return words.empty() ? "no unit" : words;
 }
 
 std::string Quoted(std::string_view text) {

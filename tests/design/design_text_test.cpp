@@ -112,5 +112,28 @@ TEST(Units, WordsAndConversions) {
   EXPECT_FALSE(IsMetricLength(Unit::kFoot));
 }
 
+// What a message offers for a value of each dimension: one word alone, two
+// joined by "or", more listed with commas and the last by "or".
+TEST(Units, TheWordsOfEachDimensionForAMessage) {
+  const struct {
+    Dimension dimension;
+    const char* words;
+  } cases[] = {
+      {Dimension::kNumber, ""},
+      {Dimension::kLength, "in, cm, mm, m or ft"},
+      {Dimension::kWireGauge, "AWG"},
+      {Dimension::kCapacitance, "pF, nF or uF"},
+      {Dimension::kVoltage, "V or kV"},
+      {Dimension::kCurrent, "mA or A"},
+      {Dimension::kFrequency, "Hz or kHz"},
+      {Dimension::kPower, "W"},
+      {Dimension::kRotation, "rpm"},
+      {Dimension::kAngle, "degrees"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnitWords(c.dimension), c.words) << static_cast<int>(c.dimension);
+  }
+}
+
 }  // namespace
 }  // namespace arcwinder
