@@ -2,8 +2,6 @@
 // a user starts them: from a folder that holds none of the program's files,
 // with a home of its own for the saved designs.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,61 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "install/install_scratch.h"
 #include "support/shell_text.h"
-#include "support/temporary_folder.h"
 #include "support/tmux_session.h"
 
 namespace arcwinder {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Finished;
+using testing::RunToEnd;
 using testing::TmuxSession;
 
 const fs::path kPrefix = ARCWINDER_TEST_PREFIX;
 const fs::path kProgram = kPrefix / "bin" / "arcwinder";
 
-// A scratch folder with an empty working directory and an empty home.
-class Scratch {
- public:
-  Scratch() {
-    fs::create_directory(root() / "work");
-    fs::create_directory(root() / "home");
-  }
+using Scratch = testing::InstallScratch;
 
-  const fs::path& root() const { return folder_.path(); }
-  fs::path work() const { return root() / "work"; }
-  fs::path savedDesigns() const { return root() / "home" / ".local/share/arcwinder/designs"; }
-
-  // The program with this folder's home, no terminal type, no data
-  // directory from the caller's environment.
-  std::string command(const std::string& arguments) const {
-    return "env -u ARCWINDER_DATA -u XDG_DATA_HOME -u TERM HOME=" +
-           testing::ShellQuoted((root() / "home").string()) + " " +
-           testing::ShellQuoted(kProgram.string()) + " " + arguments;
-  }
-
- private:
-  testing::TemporaryFolder folder_{"designer"};
-};
-
-struct Finished {
-  int status;
-  std::string out;
-  std::string error;
-};
-
-// Runs a command to its end with standard output and error to files (not a
-// terminal), from the scratch work folder.
-Finished RunToEnd(const Scratch& scratch, const std::string& command,
-                  const std::string& input = "/dev/null") {
-  const fs::path out = scratch.root() / "out.txt";
-  const fs::path error = scratch.root() / "error.txt";
-  const std::string whole = "cd " + testing::ShellQuoted(scratch.work().string()) + " && " +
-                            command + " >" + testing::ShellQuoted(out.string()) + " 2>" +
-                            testing::ShellQuoted(error.string()) + " <" +
-                            testing::ShellQuoted(input);
-  const int status = system(whole.c_str());
-  return Finished{WEXITSTATUS(status), testing::ReadWholeFile(out), testing::ReadWholeFile(error)};
+// The program's command line in the scratch folder, without a terminal type
+// either.
+std::string WithoutTerminal(const Scratch& scratch, const std::string& arguments) {
+  return "env -u TERM " + scratch.command(kProgram, arguments);
 }
 
 // The report's lines as name -> "value unit".
@@ -93,8 +57,8 @@ TEST(DesignerProgram, InstallsTheShippedDesigns) {
 TEST(DesignerProgram, ReportsAShippedDesign) {
   Scratch scratch;
   const fs::path design = kPrefix / "share/arcwinder/designs/medium-coil.coil";
-  const Finished report =
-      RunToEnd(scratch, scratch.command("--design " + testing::ShellQuoted(design.string())));
+  const Finished report = RunToEnd(
+      scratch, WithoutTerminal(scratch, "--design " + testing::ShellQuoted(design.string())));
   EXPECT_EQ(report.status, 0) << report.error;
   EXPECT_EQ(report.error, "");
   const std::map<std::string, std::string> values = ReportValues(report.out);
@@ -141,8 +105,8 @@ TEST(DesignerProgram, ReportsStandardInput) {
   Scratch scratch;
   std::ofstream(scratch.root() / "in.coil") << "[supply]\nvoltage = 10 kV\ncurrent = 30 mA\n"
                                                "line = 50 Hz\n";
-  const Finished report =
-      RunToEnd(scratch, scratch.command("--design -"), (scratch.root() / "in.coil").string());
+  const Finished report = RunToEnd(scratch, WithoutTerminal(scratch, "--design -"),
+                                   (scratch.root() / "in.coil").string());
   EXPECT_EQ(report.status, 0) << report.error;
   // I / (2 pi f V) = 0.03 / (2 pi 50 10000) = 9.549 nF.
   EXPECT_EQ(ReportValues(report.out)["tank.resonant_capacitance"], "9.549 nF") << report.out;
@@ -154,7 +118,7 @@ TEST(DesignerProgram, BadAndMissingFilesEndWithStatusTwo) {
   std::ofstream(scratch.work() / "bad.coil") << "[secondary]\ndiameter = 3 in\nheight = tall\n"
                                                 "turns = 100\nwire = 24 AWG\nbase = 0 in\n"
                                                 "[bogus]\n";
-  const Finished bad = RunToEnd(scratch, scratch.command("--design bad.coil"));
+  const Finished bad = RunToEnd(scratch, WithoutTerminal(scratch, "--design bad.coil"));
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.error,
@@ -162,12 +126,12 @@ TEST(DesignerProgram, BadAndMissingFilesEndWithStatusTwo) {
             "arcwinder: bad.coil:7: unknown section [bogus] (known: supply, tank, gap, "
             "secondary, toroid, sphere, primary, room)\n");
 
-  const Finished missing = RunToEnd(scratch, scratch.command("--design nowhere.coil"));
+  const Finished missing = RunToEnd(scratch, WithoutTerminal(scratch, "--design nowhere.coil"));
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.error, "arcwinder: nowhere.coil: No such file or directory\n");
 
-  const Finished empty_name = RunToEnd(scratch, scratch.command("--design="));
+  const Finished empty_name = RunToEnd(scratch, WithoutTerminal(scratch, "--design="));
   EXPECT_EQ(empty_name.status, 2);
   EXPECT_NE(empty_name.error.find("--design takes a design file"), std::string::npos);
 }
@@ -178,11 +142,8 @@ TEST(DesignerProgram, BadAndMissingFilesEndWithStatusTwo) {
 TEST(DesignerProgram, RunsInAnEightyByTwentyFourTerminal) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   Scratch scratch;
-  const std::string command = "env -u ARCWINDER_DATA -u XDG_DATA_HOME HOME=" +
-                              testing::ShellQuoted((scratch.root() / "home").string()) + " " +
-                              testing::ShellQuoted(kProgram.string()) +
-                              " --display 2 --no-intro --graphics braille";
-  TmuxSession session(command, scratch.work().string(), 80, 24);
+  TmuxSession session(scratch.command(kProgram, "--display 2 --no-intro --graphics braille"),
+                      scratch.work().string(), 80, 24);
   ASSERT_TRUE(session.waitFor("Please enter the number of your selection ?")) << session.screen();
   session.type("18");
   session.press("Enter");

@@ -2,7 +2,6 @@
 // own (the test fixture InstallIntoPrefix) and started from directories that
 // hold none of its files.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,69 +10,33 @@
 #include <string>
 #include <vector>
 
+#include "install/install_scratch.h"
 #include "support/shell_text.h"
-#include "support/temporary_folder.h"
 #include "support/tmux_session.h"
 
 namespace arcwinder {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Finished;
+using testing::RunToEnd;
 using testing::TmuxSession;
 
 const fs::path kPrefix = ARCWINDER_TEST_PREFIX;
 const std::string kGraphicsPrompt = "Please enter the number of your selection ?";
 
-// A scratch folder with an empty working directory, an empty home and an
-// empty configuration directory, so nothing of the machine's own is found.
-class Scratch {
+// The shared scratch folder, with copies of the installation that lack a file.
+class Scratch : public testing::InstallScratch {
  public:
-  Scratch() {
-    for (const char* folder : {"work", "home", "config"}) fs::create_directory(root_ / folder);
-  }
-
-  fs::path root() const { return root_; }
-  fs::path work() const { return root_ / "work"; }
-  fs::path config() const { return root_ / "config" / "arcwinder"; }
-
-  // The command line that runs `program` with this folder's home and
-  // configuration and without a data directory from the caller's environment.
-  std::string command(const fs::path& program, const std::string& arguments) const {
-    return "env -u ARCWINDER_DATA HOME=" + testing::ShellQuoted((root_ / "home").string()) +
-           " XDG_CONFIG_HOME=" + testing::ShellQuoted((root_ / "config").string()) + " " +
-           testing::ShellQuoted(program.string()) + " " + arguments;
-  }
-
   // A copy of the installation without one of its data files.
   fs::path installationWithout(const std::string& data_file) const {
-    const fs::path copy = root_ / "prefix";
+    const fs::path copy = root() / "prefix";
     fs::copy(kPrefix, copy, fs::copy_options::recursive);
     fs::remove(copy / "share" / "arcwinder" / data_file);
     return copy;
   }
   fs::path installationWithoutSetting() const { return installationWithout("KSCRSET.CHR"); }
-
- private:
-  testing::TemporaryFolder folder_{"install"};
-  const fs::path& root_ = folder_.path();
 };
-
-struct Finished {
-  int status;
-  std::string out;
-  std::string error;
-};
-
-// Runs a command to its end without a terminal, from the scratch work folder.
-Finished RunToEnd(const Scratch& scratch, const std::string& command) {
-  const fs::path out = scratch.root() / "out.txt";
-  const fs::path error = scratch.root() / "error.txt";
-  const std::string whole = "cd " + testing::ShellQuoted(scratch.work().string()) + " && " +
-                            command + " >" + testing::ShellQuoted(out.string()) + " 2>" +
-                            testing::ShellQuoted(error.string()) + " </dev/null";
-  const int status = system(whole.c_str());
-  return Finished{WEXITSTATUS(status), testing::ReadWholeFile(out), testing::ReadWholeFile(error)};
-}
 
 const fs::path kProgram = kPrefix / "bin" / "arcwinder";
 
