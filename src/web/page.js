@@ -1,7 +1,12 @@
+//# allFunctionsCalledOnLoad
 // The page's side of Arcwinder in a browser: the canvas and its fit to the
 // window, the cursor, the keyboard, the on-screen keys, the text copy of the
 // screen, the display setting kept in the page's local storage, the end of
-// the program. Loads arcwinder.js, which the build makes from the program.
+// the program. Starts the program with arcwinder.js, which the build makes
+// from it and the page loads after this script.
+//
+// (The first line asks browsers that read it to compile every function of
+// this file while it loads: nearly all of them run as the page starts.)
 //
 // URL parameters: display=N chooses the display setting for this visit
 // (otherwise the one kept in local storage, 9 at first); test runs the
