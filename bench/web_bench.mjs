@@ -56,9 +56,12 @@ function chromiumPath() {
 }
 
 // Nanoseconds on the CPU of every thread of the browser's renderer and GPU
-// processes, from /proc/PID/task/*/schedstat.
+// processes, from /proc/PID/task/*/schedstat; `.main` those of the
+// renderers' main threads (where the page's script, style, layout and paint
+// run; the thread keeps the process's name).
 function pageCpuNs(browserPid) {
   let total = 0;
+  let main = 0;
   for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     let stat;
     let command;
@@ -72,16 +75,20 @@ function pageCpuNs(browserPid) {
     if (!/--type=(renderer|gpu-process)/.test(command) || !descends(Number(pid), parent, browserPid)) {
       continue;
     }
+    const renderer = command.includes('--type=renderer');
     for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
       try {
-        total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+        const ns = Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+        total += ns;
+        if (renderer && task === pid) main += ns;
       } catch (error) {
         // a thread that just ended
       }
     }
   }
-  return total;
+  return { total, main };
 }
+const cpuSince = (before, after) => ({ total: after.total - before.total, main: after.main - before.main });
 
 function descends(pid, parent, ancestor) {
   for (let hops = 0; hops < 6 && parent > 1; ++hops) {
@@ -132,12 +139,13 @@ async function typingCpuNs(page, keys, browserPid) {
     await sleep(40);
   }
   await sleep(200);
-  const typing = pageCpuNs(browserPid) - before;
+  const typing = cpuSince(before, pageCpuNs(browserPid));
   const tookNs = Number(process.hrtime.bigint() - began);
   const idleBefore = pageCpuNs(browserPid);
   await sleep(tookNs / 1e6);
-  const idle = pageCpuNs(browserPid) - idleBefore;
-  return { net: typing - idle, idlePercent: (idle / tookNs) * 100 };
+  const idle = cpuSince(idleBefore, pageCpuNs(browserPid));
+  return { net: typing.total - idle.total, netMain: typing.main - idle.main,
+           idlePercent: (idle.total / tookNs) * 100 };
 }
 
 async function cpuPerKey(browser, base, browserPid) {
@@ -157,6 +165,7 @@ async function cpuPerKey(browser, base, browserPid) {
   const ours = await typingCpuNs(page, keys, browserPid);
   await context.close();
   return { perKeyMs: (ours.net - floor.net) / keys.length / 1e6,
+           mainPerKeyMs: (ours.netMain - floor.netMain) / keys.length / 1e6,
            floorPerKeyMs: floor.net / keys.length / 1e6, idlePercent: ours.idlePercent };
 }
 
@@ -177,13 +186,23 @@ async function idleCpu(browser, base, browserPid, display) {
   }
   const before = pageCpuNs(browserPid);
   await sleep(10000);
-  const used = pageCpuNs(browserPid) - before;
+  const used = cpuSince(before, pageCpuNs(browserPid)).total;
   await context.close();
   return used / 1e8;  // per cent of a core over the 10 s
 }
 
+// The floor for the first frame: a page whose one deferred script puts one
+// 640 x 400 picture on its canvas, from the same server's address.
+const floorPage = '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>floor</title>' +
+                  '<script src="floor.js" defer></script></head><body><canvas id="c" width="640" ' +
+                  'height="400"></canvas></body></html>';
+const floorScript = "document.getElementById('c').getContext('2d').putImageData(new ImageData(640, 400), 0, 0);";
 async function firstFrame(browser, base, display) {
   const context = await browser.newContext();
+  if (display === null) {
+    await context.route('**/floor/*', (route) => route.fulfill(route.request().url().endsWith('.js')
+        ? { contentType: 'text/javascript', body: floorScript } : { contentType: 'text/html', body: floorPage }));
+  }
   const page = await context.newPage();
   await page.addInitScript(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -192,7 +211,7 @@ async function firstFrame(browser, base, display) {
       return put.apply(this, given);
     };
   });
-  await page.goto(`${base}/index.html?display=${display}`);
+  await page.goto(display === null ? `${base}/floor/index.html` : `${base}/index.html?display=${display}`);
   const ms = await page.waitForFunction(() => window.benchFirstPut, null, { timeout: 30000 })
                        .then((value) => value.jsonValue());
   await context.close();
@@ -240,11 +259,13 @@ const browserPid = process.pid;
 const row = (...cells) => console.log(`| ${cells.join(' | ')} |`);
 try {
   const perKey = [];
+  const mainPerKey = [];
   const floorPerKey = [];
   const promptIdle = [];
   for (let i = 0; i < (measuring('key') ? runs : 0); ++i) {
     const measured = await cpuPerKey(browser, server.base, browserPid);
     perKey.push(measured.perKeyMs);
+    mainPerKey.push(measured.mainPerKeyMs);
     floorPerKey.push(measured.floorPerKeyMs);
     promptIdle.push(measured.idlePercent);
   }
@@ -252,7 +273,8 @@ try {
   if (measuring('key')) {
     row(`web: page CPU per typed key, a prompt (inductance, setting 2)${label}`, '≤ 0.5 ms',
         `${key.text} ${key.median <= 0.5 ? '✓' : '✗ missed'}`,
-        `beyond ${summary(floorPerKey, 2, ' ms').text} for a key to an empty page; idle at the ` +
+        `of it the renderer's main thread ${summary(mainPerKey, 2, ' ms').text} (the rest its compositor ` +
+        `and the GPU process); beyond ${summary(floorPerKey, 2, ' ms').text} for a key to an empty page; idle at the ` +
         `prompt ${summary(promptIdle, 3, ' %').text} of a core`, `${(key.median / 0.5).toFixed(2)} × goal`);
   }
   const peer = [];
@@ -267,12 +289,16 @@ try {
     row(`web: idle page CPU, ${name}${label}`, '≤ the clock page', `${ours.text} of a core ${ratio <= 1 ? '✓' : '✗ missed'}`,
         `clock page ${peerSummary.text}`, `${ratio.toFixed(2)} × clock page`);
   }
+  const floorFrames = [];
+  for (let i = 0; i < (measuring('first') ? runs : 0); ++i) floorFrames.push(await firstFrame(browser, server.base, null));
   for (const display of measuring('first') ? ['2', '9', '12'] : []) {
     const frames = [];
     for (let i = 0; i < runs; ++i) frames.push(await firstFrame(browser, server.base, display));
     const first = summary(frames, 1, ' ms');
     row(`web: navigation to the first frame, setting ${display}${label}`, '< 100 ms',
-        `${first.text} ${first.median < 100 ? '✓' : '✗ missed'}`, '–', `${(first.median / 100).toFixed(2)} × goal`);
+        `${first.text} ${first.median < 100 ? '✓' : '✗ missed'}`,
+        `floor ${summary(floorFrames, 1, ' ms').text}: a page whose one deferred script draws its canvas`,
+        `${(first.median / 100).toFixed(2)} × goal`);
   }
   for (const display of measuring('storm') ? ['2', '12', '9'] : []) {
     const longest = [];

@@ -39,14 +39,20 @@ endforeach()
 list(APPEND embedded "SHELL:--embed-file ${CMAKE_CURRENT_SOURCE_DIR}/data/designs@/designs")
 target_link_options(arcwinder PRIVATE
   -sASYNCIFY
+  # arcwinder.js only defines ArcwinderProgram; page.js starts the program
+  # with it once the page is set up (and not at all where it cannot run).
+  -sMODULARIZE
+  -sEXPORT_NAME=ArcwinderProgram
+  "SHELL:--extern-pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/web/compile_hint.js"
   "-sASYNCIFY_IMPORTS=['WaitForPageKey','SleepOnPage','YieldToPage']"
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sDYNAMIC_EXECUTION=0
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_arcwinder_key','_arcwinder_draw']"
-  "-sEXPORTED_RUNTIME_METHODS=['stringToUTF8','lengthBytesUTF8','HEAPU8','UTF8ToString']"
+  "-sEXPORTED_RUNTIME_METHODS=['stringToUTF8','lengthBytesUTF8','HEAPU8','UTF8ToString','FS']"
   ${embedded})
-set_target_properties(arcwinder PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ARCWINDER_WEB_DIR})
+set_target_properties(arcwinder PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ARCWINDER_WEB_DIR}
+                      LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/web/compile_hint.js)
 # The page's files beside the program, stamped with the build's version, the
 # icons, the single-file page and the compressed copies the server sends.
 find_program(ARCWINDER_PYTHON3 python3 REQUIRED)

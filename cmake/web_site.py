@@ -112,11 +112,12 @@ def single_file(site, version):
     page = page.replace('<link rel="manifest" href="manifest.webmanifest">\n', "")
     page = page.replace(f'<link rel="stylesheet" href="page.css?v={version}">',
                         f"<style>\n{style}</style>")
+    page = page.replace(f'<script src="arcwinder.js?v={version}" defer></script>\n', "")
     page = page.replace(f'<script src="page.js?v={version}" defer></script>\n', "")
     page = "".join(line for line in page.splitlines(keepends=True) if 'rel="preload"' not in line)
     inside = (f'<script id="arcwinder-wasm" type="application/octet-stream">{wasm}</script>\n'
               f"<script>\n{script}</script>\n<script>\n{program}</script>\n</body>")
-    if 'src="page.js' in page or "</body>" not in page:
+    if 'src="page.js' in page or 'src="arcwinder.js' in page or "</body>" not in page:
         raise SystemExit("web_site.py: index.html is not laid out as expected")
     return page.replace("</body>", inside)
 

@@ -95,6 +95,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if encoding:
             self.send_header("Content-Encoding", encoding)
         self.send_common(tag, versioned)
+        if name in ("index.html", "embed.html") and self.version:
+            # The program's fetch starts with the page rather than when
+            # page.js runs (a <link> in the page would also be fetched from
+            # a file, where the browser refuses it).
+            self.send_header("Link", f"<arcwinder.wasm?v={self.version}>; rel=preload; as=fetch; crossorigin")
         self.end_headers()
         if with_body:
             self.wfile.write(body)

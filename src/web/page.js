@@ -1,7 +1,12 @@
+//# allFunctionsCalledOnLoad
 // The page's side of Arcwinder in a browser: the canvas and its fit to the
 // window, the cursor, the keyboard, the on-screen keys, the text copy of the
 // screen, the display setting kept in the page's local storage, the end of
-// the program. Loads arcwinder.js, which the build makes from the program.
+// the program. Starts the program with arcwinder.js, which the build makes
+// from it and the page loads after this script.
+//
+// (The first line asks browsers that read it to compile every function of
+// this file while it loads: nearly all of them run as the page starts.)
 //
 // URL parameters: display=N chooses the display setting for this visit
 // (otherwise the one kept in local storage, 9 at first); test runs the
@@ -13,6 +18,28 @@
   const params = new URLSearchParams(window.location.search);
   const embedded = document.body.classList.contains('embedded');
   const element = (id) => document.getElementById(id);
+
+  // Where the program comes from: carried inside the single-file page, not
+  // at all from a file (the browser does not let the page load it) or
+  // without WebAssembly, otherwise from the server. From the server it is
+  // fetched and compiled at once, while the page sets itself up and
+  // arcwinder.js loads, rather than after them.
+  const inside = element('arcwinder-wasm');
+  const programFrom = typeof WebAssembly !== 'object' ? 'nowhere' :
+                      inside ? 'inside' :
+                      window.location.protocol === 'file:' ? 'file' : 'server';
+  const compiledProgram = programFrom === 'server' ? compileProgram(`arcwinder.wasm?v=${version}`) : null;
+  function compileProgram(url) {
+    const whole = () => fetch(url, { credentials: 'same-origin' }).then((response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes));
+    // Compiled as it arrives where the browser can; from the whole file
+    // (fetched again, from the cache) where it cannot, as from a server that
+    // does not say application/wasm.
+    if (typeof WebAssembly.compileStreaming !== 'function') return whole();
+    return WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).catch(whole);
+  }
   const canvas = element('display');
   const context = canvas.getContext('2d');
   const box = element('box');
@@ -153,17 +180,31 @@
   const changedRows = new Set();
   let lastKeyMs = -Infinity;
   const spoken = (text) => text.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
-  // The page's text follows the screen a moment after it settles, not at
-  // every key of a quick typist, which would lay out the page each time.
+  // The page's text follows the screen at most every 150 ms, not at every
+  // key of a quick typist, which would lay out the page each time; when it
+  // may, in the animation frame that draws the change, so that a change
+  // (the menu's clock each second) costs the browser one frame, not two.
   const textSettlesMs = 150;
   let textTimer = null;
+  let textShownMs = -Infinity;
+  let drawingFrame = false;
   function rowText(row, text) {
     rows[row] = text;
     changedRows.add(row);
-    if (textTimer === null) textTimer = setTimeout(showText, textSettlesMs);
+    if (!drawingFrame) showTextSoon();
+  }
+  function showTextSoon() {
+    if (textTimer !== null || changedRows.size === 0) return;
+    const waitMs = textShownMs + textSettlesMs - performance.now();
+    if (waitMs <= 0 && drawingFrame) {
+      showText();
+    } else {
+      textTimer = setTimeout(showText, Math.max(waitMs, 0));
+    }
   }
   function showText() {
     textTimer = null;
+    textShownMs = performance.now();
     while (screenText.children.length > canvasRows) screenText.lastChild.remove();
     for (const row of changedRows) {
       if (row >= canvasRows) continue;
@@ -199,7 +240,13 @@
   let framePending = false;
   function drawFrame() {
     framePending = false;
-    if (Module._arcwinder_draw) Module._arcwinder_draw();
+    drawingFrame = true;
+    try {
+      if (Module._arcwinder_draw) Module._arcwinder_draw();
+      showTextSoon();
+    } finally {
+      drawingFrame = false;
+    }
   }
 
   const keys = [];
@@ -329,8 +376,18 @@
   function wireDesignFiles() {
     const download = element('download-designs');
     if (download) download.addEventListener('click', downloadDesigns);
+    // The file chooser's input is made when it is asked for: a file input in
+    // the page costs the browser its layout before the first frame.
     const upload = element('upload-design');
-    if (upload) upload.addEventListener('change', () => uploadDesign(upload));
+    if (upload) {
+      upload.addEventListener('click', () => {
+        const input = document.createElement('input');
+        input.type = 'file';
+        input.accept = '.coil,text/plain';
+        input.addEventListener('change', () => uploadDesign(input));
+        input.click();
+      });
+    }
   }
 
   function copyScreen() {
@@ -417,13 +474,32 @@
     if (event.pointerType === 'touch') showKeypad(true);
   });
 
-  // The display is editable only so that the browser offers Paste on it:
-  // nothing typed, dropped or pasted changes it; pasted text is typed.
+  // The display is editable only while a context menu may open on it (a
+  // right click, a touch, the menu key), so that the browser offers Paste
+  // there; not otherwise, since an editable element costs the browser work
+  // at every key. Nothing typed, dropped or pasted changes it; pasted text
+  // is typed (Ctrl+V pastes whether it is editable or not).
+  function offerPaste(offered) {
+    if (box.isContentEditable === offered) return;
+    if (offered) {
+      box.contentEditable = 'true';
+    } else {
+      box.removeAttribute('contenteditable');
+    }
+  }
+  box.addEventListener('pointerdown', (event) => {
+    offerPaste(event.button === 2 || event.pointerType === 'touch');
+  });
+  box.addEventListener('keydown', (event) => {
+    offerPaste(event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10'));
+  }, true);
+  box.addEventListener('blur', () => offerPaste(false));
   box.addEventListener('beforeinput', (event) => event.preventDefault());
   box.addEventListener('drop', (event) => event.preventDefault());
   box.addEventListener('dragstart', (event) => event.preventDefault());
   box.addEventListener('paste', (event) => {
     event.preventDefault();
+    offerPaste(false);
     typeText(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
   });
   document.addEventListener('copy', (event) => {
@@ -438,11 +514,19 @@
     arcwinderKeys: keys,
     arcwinderWaitingForever: false,
     arcwinderFrameDue: false,
-    preRun: [function () {
-      FS.writeFile('/KSCRSET.CHR', setting + '\r\n');
+    preRun: [function (program) {
+      program.FS.writeFile('/KSCRSET.CHR', setting + '\r\n');
     }],
     locateFile(path) {
       return `${path}?v=${version}`;
+    },
+    // The program compiled while the page set itself up, made a running
+    // instance with the imports that arcwinder.js gives.
+    instantiateWasm: compiledProgram && function (imports, received) {
+      compiledProgram.then((compiled) => WebAssembly.instantiate(compiled, imports)
+                                             .then((instance) => received(instance, compiled)))
+          .catch((reason) => Module.onAbort(reason));
+      return {};
     },
     arcwinderSizeCanvas(width, height, stretch) {
       canvas.width = width;
@@ -459,6 +543,12 @@
         firstFrame = false;
         element('loading').hidden = true;
         window.arcwinderFirstFrameMs = performance.now();
+        // The page's own display takes the keys from its first frame (given
+        // then, since focusing lays the page out, which can wait until the
+        // program has started); an embedded one waits to be clicked or
+        // tabbed to, as its page's other parts do.
+        if (!embedded && document.activeElement === document.body) box.focus();
+        keepForOffline();
       }
       fit();
     },
@@ -566,37 +656,44 @@
     next.search = params.toString();
     window.location.href = next.toString();
   });
-  fit();
+  // The first fit comes from the resize observer once the browser has laid
+  // the page out, rather than by asking for the layout here, so that it is
+  // done while the program still compiles.
   tellParentSize();
-  // The page's own display takes the keys at once; an embedded one waits to
-  // be clicked or tabbed to, as its page's other parts do.
-  if (!embedded) box.focus();
 
-  // The program itself: not without WebAssembly, and not from a file, where
-  // the browser does not let the page load it (the single-file page carries
-  // it inside).
-  const inside = element('arcwinder-wasm');
-  if (typeof WebAssembly !== 'object') {
+  // The program itself, with the notice that says why where it cannot run.
+  if (programFrom === 'nowhere' || programFrom === 'file') {
     element('loading').hidden = true;
-    element('no-wasm').hidden = false;
+    element(programFrom === 'nowhere' ? 'no-wasm' : 'from-file').hidden = false;
     return;
   }
-  if (inside) {
+  if (programFrom === 'inside') {
     const bytes = atob(inside.textContent.trim());
     const binary = new Uint8Array(bytes.length);
     for (let i = 0; i < bytes.length; ++i) binary[i] = bytes.charCodeAt(i);
     Module.wasmBinary = binary;
-    return;  // arcwinder.js follows in the page
   }
-  if (window.location.protocol === 'file:') {
-    element('loading').hidden = true;
-    element('from-file').hidden = false;
-    return;
+  // arcwinder.js, loaded after this script (which has set the program's
+  // compiling going first), gives the program's start.
+  const start = () => {
+    if (typeof ArcwinderProgram !== 'function') {
+      Module.onAbort('arcwinder.js did not load');
+      return;
+    }
+    ArcwinderProgram(Module);
+  };
+  // (Deferred scripts run before DOMContentLoaded, in their order.)
+  if (document.readyState === 'complete') {
+    start();
+  } else {
+    document.addEventListener('DOMContentLoaded', start, { once: true });
   }
-  const program = document.createElement('script');
-  program.src = `arcwinder.js?v=${version}`;
-  document.body.appendChild(program);
-  if ('serviceWorker' in navigator) {
+
+  // The service worker keeps the page's files for visits without a
+  // network. It is registered once the display shows, so that its fetching
+  // of the files does not hold up the first visit's first frame.
+  function keepForOffline() {
+    if (programFrom !== 'server' || !('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').catch(() => {
       // Without it the page still runs; it only needs the network next time.
     });

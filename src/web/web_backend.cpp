@@ -91,6 +91,11 @@ constexpr LocalTime kTestStart{
 // turn: half a frame at 60 frames a second.
 constexpr double kLongestTurnMs = 8;
 
+// The page's timers keep whole milliseconds and may end a fraction of one
+// before the page's clock reaches their time: a wait with less than that
+// left is over, rather than a second wake-up for the fraction.
+constexpr double kTimerGrainS = 0.001;
+
 // The pixel rows of one text row on the canvas.
 int CellHeight(const DisplayModel& model) {
   return model.characterMode() ? CharacterCellHeight(model.rows()) : model.mode().cell_height_px;
@@ -286,7 +291,7 @@ bool WebBackend::waitForKey(double deadline_s) {
   }
   while (!PageKeyWaiting()) {
     const double left_s = deadline_s - monotonicSeconds();
-    if (left_s <= 0) return false;
+    if (left_s < kTimerGrainS) return false;
     WaitForPageKey(deadline_s == kForever ? -1 : left_s * 1000);
     startTurn();
   }

@@ -354,6 +354,18 @@ async function checkKeys(browser, base) {
     }).map(([key]) => key);
   });
   check(left.length === 0, `the page takes the browser's keys ${left.join(', ')}`);
+  // The display is editable (so that its context menu offers Paste) from a
+  // right click until the next key, and not otherwise.
+  const editable = await page.evaluate(() => {
+    const box = document.getElementById('box');
+    const before = box.isContentEditable;
+    box.dispatchEvent(new PointerEvent('pointerdown', { button: 2, bubbles: true }));
+    const menu = box.isContentEditable;
+    box.dispatchEvent(new KeyboardEvent('keydown', { key: 'Shift', bubbles: true, cancelable: true }));
+    return { before, menu, after: box.isContentEditable };
+  });
+  check(!editable.before && editable.menu && !editable.after,
+        `the display's editable state (before, at a right click, after a key) is ${JSON.stringify(editable)}`);
   // Pasted text typed as keys: entry 1, its first prompt.
   await page.evaluate(() => {
     const data = new DataTransfer();
@@ -394,13 +406,15 @@ async function checkDesignFiles(browser, base) {
   const page = await openPage(context, `${base}/index.html?test&display=2`);
   await waitForFirstFrame(page);
   const text = '[supply]\nvoltage = 12 kV\ncurrent = 30 mA\nline = 60 Hz\n';
-  await page.setInputFiles('#upload-design',
-                           { name: 'my-coil.coil', mimeType: 'text/plain', buffer: Buffer.from(text) });
+  const upload = async (file) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#upload-design')]);
+    await chooser.setFiles(file);
+  };
+  await upload({ name: 'my-coil.coil', mimeType: 'text/plain', buffer: Buffer.from(text) });
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('Uploaded'));
   const kept = await page.evaluate(() => window.localStorage.getItem('arcwinder.design.my-coil'));
   check(kept === text, `the uploaded design is kept as ${JSON.stringify(kept)}`);
-  await page.setInputFiles('#upload-design',
-                           { name: '../x.coil', mimeType: 'text/plain', buffer: Buffer.from(text) });
+  await upload({ name: '../x.coil', mimeType: 'text/plain', buffer: Buffer.from(text) });
   await page.waitForFunction(() =>
       document.getElementById('status').textContent.includes('not a plain design name'));
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-designs')]);
