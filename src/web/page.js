@@ -634,18 +634,20 @@
   };
   watchRatio();
 
-  const choice = element('presentation');
-  if (choice) {
-    choice.value = setting;
-    choice.addEventListener('change', () => {
+  // The presentations as links (a select would cost the page's first
+  // layout several milliseconds): each keeps the page's other parameters,
+  // the shown one is marked, and a choice is kept for later visits.
+  for (const link of document.querySelectorAll('#presentation a[data-display]')) {
+    const next = new URL(window.location.href);
+    next.searchParams.set('display', link.dataset.display);
+    link.href = next.toString();
+    if (link.dataset.display === setting) link.setAttribute('aria-current', 'page');
+    link.addEventListener('click', () => {
       try {
-        window.localStorage.setItem('arcwinder.display', choice.value);
+        window.localStorage.setItem('arcwinder.display', link.dataset.display);
       } catch (error) {
         // Without local storage the choice holds for this visit only.
       }
-      const next = new URL(window.location.href);
-      next.searchParams.set('display', choice.value);
-      window.location.href = next.toString();
     });
   }
   const copyButton = element('copy');

@@ -506,7 +506,8 @@ async function checkNotices(browser, base) {
   const unknown = await openPage(context, `${base}/index.html?test&display=77`);
   await waitForText(unknown, menuPrompt);
   check(await unknown.isVisible('#setting-notice') &&
-        await unknown.evaluate(() => document.getElementById('presentation').value) === '9',
+        await unknown.evaluate(() =>
+            document.querySelector('#presentation a[aria-current]').dataset.display) === '9',
         'an unknown display setting does not fall back to 9 with a notice');
   // End Program (10, Enter at the text menu), then a key at the end notice.
   await unknown.focus('#box');
