@@ -8,7 +8,8 @@
 //   renderer and of the GPU process (schedstat), over 60 digits and 60
 //   Backspaces typed 40 ms apart at a prompt, less the same time idle at
 //   that prompt, less the same for the keys typed into an empty page (what
-//   the browser and the driver cost for a key), per key;
+//   the browser and the driver cost for a key), per key; beside it a page
+//   that only writes each key into a paragraph (what a frame costs);
 // - idle CPU at the menus over 10 s from 12 s after the last key (the
 //   cursor blinks for 10 s after a key), beside a page that only writes
 //   the time into its text once a second (the peer);
@@ -158,6 +159,14 @@ async function cpuPerKey(browser, base, browserPid) {
   await empty.setContent('<p>nothing</p>');
   await sleep(1000);
   const floor = await typingCpuNs(empty, keys, browserPid);
+  // And into a page that only writes each key into a paragraph: what any
+  // visible change a key makes costs the browser (a frame).
+  await empty.setContent('<p id="typed">&nbsp;</p><script>document.addEventListener("keydown", ' +
+                         '(event) => { const typed = document.getElementById("typed"); ' +
+                         'typed.textContent = event.key === "Backspace" ? typed.textContent.slice(0, -1) ' +
+                         ': typed.textContent + event.key; });</script>');
+  await sleep(1000);
+  const echo = await typingCpuNs(empty, keys, browserPid);
   await blank.close();
   const { context, page } = await atMenu(browser, base, '2');
   for (const key of ['2', 'Enter']) await page.keyboard.press(key);
@@ -166,7 +175,8 @@ async function cpuPerKey(browser, base, browserPid) {
   await context.close();
   return { perKeyMs: (ours.net - floor.net) / keys.length / 1e6,
            mainPerKeyMs: (ours.netMain - floor.netMain) / keys.length / 1e6,
-           floorPerKeyMs: floor.net / keys.length / 1e6, idlePercent: ours.idlePercent };
+           floorPerKeyMs: floor.net / keys.length / 1e6,
+           echoPerKeyMs: (echo.net - floor.net) / keys.length / 1e6, idlePercent: ours.idlePercent };
 }
 
 async function idleCpu(browser, base, browserPid, display) {
@@ -261,12 +271,14 @@ try {
   const perKey = [];
   const mainPerKey = [];
   const floorPerKey = [];
+  const echoPerKey = [];
   const promptIdle = [];
   for (let i = 0; i < (measuring('key') ? runs : 0); ++i) {
     const measured = await cpuPerKey(browser, server.base, browserPid);
     perKey.push(measured.perKeyMs);
     mainPerKey.push(measured.mainPerKeyMs);
     floorPerKey.push(measured.floorPerKeyMs);
+    echoPerKey.push(measured.echoPerKeyMs);
     promptIdle.push(measured.idlePercent);
   }
   const key = summary(perKey, 2, ' ms');
@@ -274,7 +286,9 @@ try {
     row(`web: page CPU per typed key, a prompt (inductance, setting 2)${label}`, '≤ 0.5 ms',
         `${key.text} ${key.median <= 0.5 ? '✓' : '✗ missed'}`,
         `of it the renderer's main thread ${summary(mainPerKey, 2, ' ms').text} (the rest its compositor ` +
-        `and the GPU process); beyond ${summary(floorPerKey, 2, ' ms').text} for a key to an empty page; idle at the ` +
+        `and the GPU process); a page that only writes each key into a paragraph ` +
+        `${summary(echoPerKey, 2, ' ms').text}; both beyond ${summary(floorPerKey, 2, ' ms').text} for a key to an ` +
+        `empty page; idle at the ` +
         `prompt ${summary(promptIdle, 3, ' %').text} of a core`, `${(key.median / 0.5).toFixed(2)} × goal`);
   }
   const peer = [];
