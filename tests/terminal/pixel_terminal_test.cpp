@@ -47,15 +47,18 @@ bool OnPath(const std::string& program) {
 // A program started for the test and ended with it.
 class Child {
  public:
-  // Runs `argv` with standard output to `output` ("" for /dev/null).
-  Child(const std::vector<std::string>& argv, const std::string& output = {}) {
+  // Runs `argv` with standard output to `output` and standard error to
+  // `errors` ("" for /dev/null).
+  Child(const std::vector<std::string>& argv, const std::string& output = {},
+        const std::string& errors = {}) {
     pid_ = fork();
     if (pid_ == 0) {
       const int out =
           open(output.empty() ? "/dev/null" : output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(out, STDOUT_FILENO);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDERR_FILENO);
+      const int error =
+          open(errors.empty() ? "/dev/null" : errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(error, STDERR_FILENO);
       std::vector<char*> args;
       for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
       args.push_back(nullptr);
@@ -71,6 +74,17 @@ class Child {
   }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
+
+  // How the child ended ("exit status N", "signal N"), or nothing while it
+  // runs.
+  std::optional<std::string> ended() {
+    if (pid_ <= 0) return "not started";
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    pid_ = -1;
+    return WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                             : "signal " + std::to_string(WTERMSIG(status));
+  }
 
  private:
   pid_t pid_ = -1;
@@ -185,7 +199,20 @@ class TerminalSession {
     command.insert(command.end(), terminal->command.begin(), terminal->command.end());
     command.insert(command.end(),
                    {"sh", "-c", "cd '" + folder.string() + "' && exec ./arcwinder " + arguments});
-    terminal_.emplace(command);
+    terminal_.emplace(command, "", (folder / "terminal-errors.txt").string());
+  }
+
+  // Why the terminal shows no window: whether it has ended, and what it
+  // said on its standard error.
+  std::string terminalState() {
+    std::string state = "the terminal ";
+    const std::optional<std::string> ended = terminal_ ? terminal_->ended() : "not started";
+    state += ended ? "ended (" + *ended + ")" : "still runs";
+    std::ifstream in(folder_ / "terminal-errors.txt");
+    std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (said.size() > 2000) said = said.substr(said.size() - 2000);
+    if (!said.empty()) state += "; it said: " + said;
+    return state;
   }
 
   bool started() const { return !display_.empty(); }
@@ -416,7 +443,8 @@ void ShowsEveryScreenPixelForPixel(const RealTerminal& terminal, TerminalSession
       GTEST_SKIP() << name << " showed no window within " << terminal.window_within_s << " s ("
                    << terminal.slow_start << ")";
     }
-    FAIL() << name << " showed no window within " << terminal.window_within_s << " s";
+    FAIL() << name << " showed no window within " << terminal.window_within_s << " s; "
+           << session.terminalState();
   }
   const PixelSize picture = terminal.picture;
   auto menus = [](PixelSize size) {
