@@ -63,8 +63,10 @@ scripts/check-includes.sh
 build_and_test_normal
 scripts/deb-check.sh build/test
 
+# The sanitizer build leaves out the benchmarks and the developers' viewers,
+# which no test runs.
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON -DARCWINDER_STRICT="$strict" \
-  -DCMAKE_CXX_FLAGS_DEBUG="$line_tables" >/dev/null
+  -DARCWINDER_DEVELOPER_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="$line_tables" >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs"
 
