@@ -56,8 +56,9 @@ scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   libgl1-mesa-dri libsixel-dev pkg-config \
   groff-base dpkg-dev
 
+# The formatting, checked on as many files at once as there are cores.
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
-  xargs -0 clang-format --dry-run -Werror
+  xargs -0 -P"$jobs" -n 40 clang-format --dry-run -Werror
 scripts/check-includes.sh
 
 build_and_test_normal
