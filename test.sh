@@ -56,17 +56,28 @@ scripts/need-packages.sh g++ make cmake libncurses-dev libpng-dev \
   libgl1-mesa-dri libsixel-dev pkg-config \
   groff-base dpkg-dev
 
+# The formatting, checked on as many files at once as there are cores.
 find src tools tests -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
-  xargs -0 clang-format --dry-run -Werror
+  xargs -0 -P"$jobs" -n 40 clang-format --dry-run -Werror
 scripts/check-includes.sh
 
 build_and_test_normal
 scripts/deb-check.sh build/test
 
+# The sanitizer build, optimised for debugging (-Og): the sanitizers check the
+# same code, and its tests run twice as fast as unoptimised (the random-key
+# soak four times), which more than pays for the longer compile. The
+# benchmarks and the developers' viewers, which no test runs, are left out of
+# it. The real-terminal tests (label real_terminal: the program through tmux
+# and in xterm, mlterm and kitty) run in the normal build alone: what they add
+# is the real terminals' replies and what the terminals show, while every part
+# of the program they drive runs under the sanitizers in the other tests here
+# (the probe, the presenters and the back end on pseudo-terminals and scripted
+# replies) and in the fuzzing run (the terminals' replies).
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARCWINDER_SANITIZE=ON -DARCWINDER_STRICT="$strict" \
-  -DCMAKE_CXX_FLAGS_DEBUG="$line_tables" >/dev/null
+  -DARCWINDER_DEVELOPER_TOOLS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-Og $line_tables" >/dev/null
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$test_jobs" --label-exclude "^real_terminal$"
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 scripts/web-test.sh build/test

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/cp437.h"
+#include "support/text_pattern.h"
 
 namespace arcwinder {
 namespace {
@@ -86,8 +87,8 @@ TEST(Cp437Text, EveryByteComesBackFromItsCharacter) {
 // converted text is in the table above (a new one is added there, with its
 // byte).
 TEST(Cp437Text, TheSourcesWriteTheirTextsInUtf8WithCharactersOfTheTable) {
-  const std::regex literal(R"re("((?:\\.|[^"\\\n])*)"(_cp437)?)re");
-  const std::regex escape(R"(\\x[89A-Fa-f][0-9A-Fa-f])");
+  const testing::TextPattern literal(R"re("((?:\\.|[^"\\\n])*)"(_cp437)?)re");
+  const testing::TextPattern escape(R"(\\x[89A-Fa-f][0-9A-Fa-f])");
   int converted_texts = 0;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(ARCWINDER_SOURCE_DIR) + "/src")) {
@@ -102,11 +103,10 @@ TEST(Cp437Text, TheSourcesWriteTheirTextsInUtf8WithCharactersOfTheTable) {
       ++line_number;
       const std::string code = line.substr(0, line.find("//"));
       const std::string where = entry.path().string() + ":" + std::to_string(line_number);
-      for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
-           it != std::sregex_iterator(); ++it) {
-        const std::string text = (*it)[1];
-        EXPECT_FALSE(std::regex_search(text, escape)) << where << ": " << text;
-        if (!(*it)[2].matched) continue;
+      for (const std::vector<std::string>& found : literal.matchesIn(code)) {
+        const std::string& text = found[1];
+        EXPECT_FALSE(escape.foundIn(text)) << where << ": " << text;
+        if (found[2].empty()) continue;
         ++converted_texts;
         for (size_t i = 0; i < text.size();) {
           const auto lead = static_cast<unsigned char>(text[i]);

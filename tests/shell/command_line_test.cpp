@@ -4,12 +4,12 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "pictures/picture_protocols.h"
+#include "support/text_pattern.h"
 
 namespace arcwinder {
 namespace {
@@ -148,7 +148,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryOption) {
 
 // Whether `text` holds `word` between blanks or quotes.
 bool NamesWord(const std::string& text, const std::string& word) {
-  return std::regex_search(text, std::regex("(^|[\\s\"])" + word + "([\\s\"]|$)"));
+  return testing::TextPattern("(^|[\\s\"])" + word + "([\\s\"]|$)").foundIn(text);
 }
 
 // The bash completion offers every option --help names, and every way of
@@ -158,11 +158,11 @@ TEST(CommandLine, BashCompletionKnowsEveryOptionAndGraphicsMode) {
   ASSERT_TRUE(file) << "no bash completion";
   const std::string completion{std::istreambuf_iterator<char>(file), {}};
   const std::string help = HelpText();
-  const std::regex long_option("--[a-z][a-z-]*");
   int options = 0;
-  for (auto found = std::sregex_iterator(help.begin(), help.end(), long_option);
-       found != std::sregex_iterator(); ++found, ++options) {
-    EXPECT_TRUE(NamesWord(completion, found->str())) << found->str();
+  for (const std::vector<std::string>& found :
+       testing::TextPattern("--[a-z][a-z-]*").matchesIn(help)) {
+    EXPECT_TRUE(NamesWord(completion, found[0])) << found[0];
+    ++options;
   }
   EXPECT_GE(options, 6);
   for (const std::string_view mode : GraphicsModeNames()) {

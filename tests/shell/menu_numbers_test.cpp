@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "program_session.h"
 #include "reference/menu_labels.h"
 #include "shell/dispatch_table.h"
+#include "support/text_pattern.h"
 
 namespace arcwinder::testing {
 namespace {
@@ -51,20 +52,19 @@ TEST_P(HelpNumbersTest, HelpNumbersTheEntriesAsTheMenuShowsThem) {
   run();
   ASSERT_FALSE(ended()) << session.screenText();
 
-  const std::regex end_program(R"((\d+)\) End Program)");
-  const std::regex described(R"((^|\n)\d+: {7}(\d+)\) )");
+  const TextPattern end_program(R"((\d+)\) End Program)");
+  const TextPattern described(R"((^|\n)\d+: {7}(\d+)\) )");
   int end_program_number = 0;
   std::set<int> help_numbers;
   int help_screens = 0;
   for (const ShownScreen& screen : shown) {
     if (screen.text.find("Global Help Menu") != std::string::npos) {
       ++help_screens;
-      for (std::sregex_iterator at(screen.text.begin(), screen.text.end(), described), end;
-           at != end; ++at) {
-        help_numbers.insert(std::stoi((*at)[2]));
+      for (const std::vector<std::string>& found : described.matchesIn(screen.text)) {
+        help_numbers.insert(std::stoi(found[2]));
       }
-    } else if (std::smatch match; std::regex_search(screen.text, match, end_program)) {
-      if (end_program_number == 0) end_program_number = std::stoi(match[1]);
+    } else if (const auto found = end_program.matchesIn(screen.text); !found.empty()) {
+      if (end_program_number == 0) end_program_number = std::stoi(found[0][1]);
     }
   }
   ASSERT_NE(end_program_number, 0) << "the menu shows End Program";

@@ -12,11 +12,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "support/pty_program.h"
+#include "support/text_pattern.h"
 
 namespace arcwinder {
 namespace {
@@ -30,8 +30,8 @@ const std::string kOutOfMemoryLine = "arcwinder: Out of memory (error 7)\n";
 
 // The menu shows its clock once it is drawn and waits for a selection.
 bool ShowsTheMenu(const PtyProgram& program) {
-  static const std::regex time_of_day("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
-  return std::regex_search(program.output(), time_of_day);
+  static const testing::TextPattern time_of_day("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+  return time_of_day.foundIn(program.output());
 }
 
 PtyProgram::Options Started(const char* setting, int rows, long address_space_bytes = 0) {

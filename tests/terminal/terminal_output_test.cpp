@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/pty_program.h"
 #include "support/temporary_folder.h"
+#include "support/text_pattern.h"
 
 namespace arcwinder {
 namespace {
@@ -46,9 +46,9 @@ PtyProgram::Options In(const RunFolder& folder, int rows = 25) {
 // Waits until the menu shows its clock: the time of day printed whole, which
 // happens once the menu is drawn and waits for a selection.
 bool WaitForMenuClock(PtyProgram& program) {
-  const std::regex time_of_day("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+  const testing::TextPattern time_of_day("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
   for (int burst = 0; burst < 40; ++burst) {
-    if (std::regex_search(program.output(), time_of_day)) return true;
+    if (time_of_day.foundIn(program.output())) return true;
     program.readBurst(0.05, 1);
   }
   return false;
