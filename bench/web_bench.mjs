@@ -9,7 +9,9 @@
 //   Backspaces typed 40 ms apart at a prompt, less the same time idle at
 //   that prompt, less the same for the keys typed into an empty page (what
 //   the browser and the driver cost for a key), per key; beside it a page
-//   that only writes each key into a paragraph (what a frame costs);
+//   that only writes each key into a paragraph (what a frame costs); and
+//   the same keys counted as the renderer's main-thread tasks (DevTools'
+//   TaskDuration in thread time), less those of a key to an empty page;
 // - idle CPU at the menus over 10 s from 12 s after the last key (the
 //   cursor blinks for 10 s after a key), beside a page that only writes
 //   the time into its text once a second (the peer);
@@ -131,22 +133,37 @@ async function atMenu(browser, base, display) {
   return { context, page };
 }
 
+// The seconds of CPU the renderer's main thread spent in tasks for the page
+// so far (DevTools' TaskDuration, counted in thread time): script, style,
+// layout, paint and the commit of each frame.
+async function mainThreadTaskS(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((metric) => metric.name === 'TaskDuration').value;
+}
+
 // The CPU that typing the keys 40 ms apart costs beyond being idle as long.
 async function typingCpuNs(page, keys, browserPid) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable', { timeDomain: 'threadTicks' });
   const began = process.hrtime.bigint();
   const before = pageCpuNs(browserPid);
+  const tasksBefore = await mainThreadTaskS(session);
   for (const key of keys) {
     await page.keyboard.press(key);
     await sleep(40);
   }
   await sleep(200);
   const typing = cpuSince(before, pageCpuNs(browserPid));
+  const typingTasksS = (await mainThreadTaskS(session)) - tasksBefore;
   const tookNs = Number(process.hrtime.bigint() - began);
   const idleBefore = pageCpuNs(browserPid);
+  const idleTasksBefore = await mainThreadTaskS(session);
   await sleep(tookNs / 1e6);
   const idle = cpuSince(idleBefore, pageCpuNs(browserPid));
+  const idleTasksS = (await mainThreadTaskS(session)) - idleTasksBefore;
+  await session.detach();
   return { net: typing.total - idle.total, netMain: typing.main - idle.main,
-           idlePercent: (idle.total / tookNs) * 100 };
+           netTasksNs: (typingTasksS - idleTasksS) * 1e9, idlePercent: (idle.total / tookNs) * 100 };
 }
 
 async function cpuPerKey(browser, base, browserPid) {
@@ -176,7 +193,9 @@ async function cpuPerKey(browser, base, browserPid) {
   return { perKeyMs: (ours.net - floor.net) / keys.length / 1e6,
            mainPerKeyMs: (ours.netMain - floor.netMain) / keys.length / 1e6,
            floorPerKeyMs: floor.net / keys.length / 1e6,
-           echoPerKeyMs: (echo.net - floor.net) / keys.length / 1e6, idlePercent: ours.idlePercent };
+           echoPerKeyMs: (echo.net - floor.net) / keys.length / 1e6, idlePercent: ours.idlePercent,
+           tasksPerKeyMs: (ours.netTasksNs - floor.netTasksNs) / keys.length / 1e6,
+           echoTasksPerKeyMs: (echo.netTasksNs - floor.netTasksNs) / keys.length / 1e6 };
 }
 
 async function idleCpu(browser, base, browserPid, display) {
@@ -273,8 +292,12 @@ try {
   const floorPerKey = [];
   const echoPerKey = [];
   const promptIdle = [];
+  const tasksPerKey = [];
+  const echoTasksPerKey = [];
   for (let i = 0; i < (measuring('key') ? runs : 0); ++i) {
     const measured = await cpuPerKey(browser, server.base, browserPid);
+    tasksPerKey.push(measured.tasksPerKeyMs);
+    echoTasksPerKey.push(measured.echoTasksPerKeyMs);
     perKey.push(measured.perKeyMs);
     mainPerKey.push(measured.mainPerKeyMs);
     floorPerKey.push(measured.floorPerKeyMs);
@@ -290,6 +313,11 @@ try {
         `${summary(echoPerKey, 2, ' ms').text}; both beyond ${summary(floorPerKey, 2, ' ms').text} for a key to an ` +
         `empty page; idle at the ` +
         `prompt ${summary(promptIdle, 3, ' %').text} of a core`, `${(key.median / 0.5).toFixed(2)} × goal`);
+    const tasks = summary(tasksPerKey, 2, ' ms');
+    row(`web: the renderer's main-thread tasks per typed key, a prompt (setting 2)${label}`, '≤ 0.5 ms',
+        `${tasks.text} ${tasks.median <= 0.5 ? '✓' : '✗ missed'}`,
+        `a page that only writes each key into a paragraph ${summary(echoTasksPerKey, 2, ' ms').text}; ` +
+        `both beyond a key to an empty page`, `${(tasks.median / 0.5).toFixed(2)} × goal`);
   }
   const peer = [];
   for (let i = 0; i < (measuring('idle') ? runs : 0); ++i) peer.push(await idleCpu(browser, server.base, browserPid, null));

@@ -113,31 +113,38 @@
     canvas.style.width = `${canvas.width * cssPerPixel}px`;
     canvas.style.height = `${shownHeight * cssPerPixel}px`;
     canvas.style.top = `${snap(Math.floor((boxHeight - shownHeight) / 2) * cssPerPixel)}px`;
-    placeCursor();
+    for (const property of ['width', 'height', 'top']) cursor.style[property] = canvas.style[property];
+    cursor.classList.toggle('smooth', fitting < 1);
   }
 
-  // The adapter's cursor blinks on for 16 of its 60 frames a second and
-  // off for 16: a page timer turns it on and off while it shows (cheaper
-  // than an animation, which draws every frame). As in desktop programs, it
-  // stays on after 10 s without a key, so that an idle page draws nothing
-  // for it, and blinks again at the next key.
+  // The cursor is drawn on a canvas of its own over the display, the same
+  // size in pixels: moving it or blinking it is two small canvas strokes,
+  // with no style or layout for the browser to work out again. The
+  // adapter's cursor blinks on for 16 of its 60 frames a second and off
+  // for 16: a page timer turns it on and off while it shows. As in desktop
+  // programs, it stays on after 10 s without a key, so that an idle page
+  // draws nothing for it, and blinks again at the next key.
+  const cursorCanvas = cursor.getContext('2d');
   const blinkMs = 267;
   const blinksForMs = 10000;
   let blinking = null;
+  let blinkedOff = false;
+  let cursorDrawn = null;  // what is drawn: { x, y, width, height, colour } in pixels
   let activeMs = performance.now();  // the last key or move of the cursor
   function blink(shown) {
     if (shown && blinking === null && performance.now() - activeMs < blinksForMs) {
       blinking = setInterval(() => {
         if (performance.now() - activeMs >= blinksForMs) {
-          cursor.classList.remove('off');
           blink(false);
-          return;
+        } else {
+          blinkedOff = !blinkedOff;
         }
-        cursor.classList.toggle('off');
+        drawCursor();
       }, blinkMs);
     } else if (!shown && blinking !== null) {
       clearInterval(blinking);
       blinking = null;
+      blinkedOff = false;
     }
   }
   function blinkAgain() {
@@ -147,20 +154,21 @@
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   function placeCursor() {
     blink(Boolean(cursorPlace && cursorPlace.visible && !reducedMotion.matches && running()));
-    if (!cursorPlace || !cursorPlace.visible) {
-      cursor.hidden = true;
-      return;
+    drawCursor();
+  }
+  function drawCursor() {
+    const shown = cursorPlace && cursorPlace.visible && running() && !blinkedOff;
+    const place = shown ? { x: cursorPlace.x, y: cursorPlace.y, width: 8, height: cursorPlace.height,
+                            colour: cursorPlace.colour } : null;
+    const same = (one, other) => one === other || (one !== null && other !== null &&
+        one.x === other.x && one.y === other.y && one.height === other.height && one.colour === other.colour);
+    if (same(place, cursorDrawn)) return;
+    if (cursorDrawn) cursorCanvas.clearRect(cursorDrawn.x, cursorDrawn.y, cursorDrawn.width, cursorDrawn.height);
+    if (place) {
+      cursorCanvas.fillStyle = `#${place.colour.toString(16).padStart(6, '0')}`;
+      cursorCanvas.fillRect(place.x, place.y, place.width, place.height);
     }
-    const top = parseFloat(canvas.style.top) || 0;
-    const set = (property, value) => {
-      if (cursor.style[property] !== value) cursor.style[property] = value;
-    };
-    set('transform', `translate(${cursorPlace.x * cssPerPixel}px, ` +
-                     `${top + cursorPlace.y * rowStretch * cssPerPixel}px)`);
-    set('width', `${8 * cssPerPixel}px`);
-    set('height', `${cursorPlace.height * rowStretch * cssPerPixel}px`);
-    set('background', `#${cursorPlace.colour.toString(16).padStart(6, '0')}`);
-    cursor.hidden = false;
+    cursorDrawn = place;
   }
 
   // Tells a page that embeds this one the display's natural size: the box
@@ -180,13 +188,15 @@
   const changedRows = new Set();
   let lastKeyMs = -Infinity;
   const spoken = (text) => text.replace(/[\u2500-\u259f\u25a0]/g, ' ').replace(/\s+/g, ' ').trim();
-  // The page's text follows the screen at most every 150 ms, not at every
-  // key of a quick typist, which would lay out the page each time; when it
-  // may, in the animation frame that draws the change, so that a change
-  // (the menu's clock each second) costs the browser one frame, not two.
-  const textSettlesMs = 150;
+  // The page's text follows the screen once the keys pause (for a quarter
+  // of a second, and never more than a second behind), not at every key of
+  // a typist: each change lays the page out. A change without a key (the
+  // menu's clock each second) is written in the animation frame that draws
+  // it, so that it costs the browser one frame, not two.
+  const textSettlesMs = 250;
+  const textLatestMs = 1000;
   let textTimer = null;
-  let textShownMs = -Infinity;
+  let textBehindSinceMs = null;  // when the text first lagged the screen
   let drawingFrame = false;
   function rowText(row, text) {
     rows[row] = text;
@@ -194,17 +204,21 @@
     if (!drawingFrame) showTextSoon();
   }
   function showTextSoon() {
-    if (textTimer !== null || changedRows.size === 0) return;
-    const waitMs = textShownMs + textSettlesMs - performance.now();
-    if (waitMs <= 0 && drawingFrame) {
+    if (changedRows.size === 0) return;
+    const now = performance.now();
+    if (textBehindSinceMs === null) textBehindSinceMs = now;
+    const dueMs = Math.min(lastKeyMs + textSettlesMs, textBehindSinceMs + textLatestMs);
+    if (dueMs <= now && drawingFrame) {
       showText();
-    } else {
-      textTimer = setTimeout(showText, Math.max(waitMs, 0));
+      return;
     }
+    if (textTimer !== null) clearTimeout(textTimer);
+    textTimer = setTimeout(showText, Math.max(dueMs - now, 0));
   }
   function showText() {
+    if (textTimer !== null) clearTimeout(textTimer);
     textTimer = null;
-    textShownMs = performance.now();
+    textBehindSinceMs = null;
     while (screenText.children.length > canvasRows) screenText.lastChild.remove();
     for (const row of changedRows) {
       if (row >= canvasRows) continue;
@@ -531,6 +545,9 @@
     arcwinderSizeCanvas(width, height, stretch) {
       canvas.width = width;
       canvas.height = height;
+      cursor.width = width;
+      cursor.height = height;
+      cursorDrawn = null;
       rowStretch = stretch;
       canvasRows = 0;
       rows.length = 0;
@@ -608,12 +625,12 @@
     },
     arcwinderEnded(status) {
       document.body.classList.add('ended');
-      cursor.hidden = true;
       blink(false);
+      drawCursor();
       element('loading').hidden = true;
       element('ended').hidden = false;
       element('again').focus();
-      window.arcwinderExitStatus = status;
+        window.arcwinderExitStatus = status;
     },
     onAbort() {
       Module.arcwinderEnded(1);
