@@ -91,6 +91,7 @@
   // smoothly scaled to fit. Places are rounded to whole device pixels, so
   // that every emulated pixel covers the same number of them.
   let cssPerPixel = 1;
+  let canvasTop = 0;  // the canvas's top in the box, in CSS pixels
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const width = room.clientWidth;
@@ -112,39 +113,33 @@
     const shownHeight = canvas.height * rowStretch;
     canvas.style.width = `${canvas.width * cssPerPixel}px`;
     canvas.style.height = `${shownHeight * cssPerPixel}px`;
-    canvas.style.top = `${snap(Math.floor((boxHeight - shownHeight) / 2) * cssPerPixel)}px`;
-    for (const property of ['width', 'height', 'top']) cursor.style[property] = canvas.style[property];
-    cursor.classList.toggle('smooth', fitting < 1);
+    canvasTop = snap(Math.floor((boxHeight - shownHeight) / 2) * cssPerPixel);
+    canvas.style.top = `${canvasTop}px`;
+    placeCursor();
   }
 
-  // The cursor is drawn on a canvas of its own over the display, the same
-  // size in pixels: moving it or blinking it is two small canvas strokes,
-  // with no style or layout for the browser to work out again. The
-  // adapter's cursor blinks on for 16 of its 60 frames a second and off
-  // for 16: a page timer turns it on and off while it shows. As in desktop
-  // programs, it stays on after 10 s without a key, so that an idle page
-  // draws nothing for it, and blinks again at the next key.
-  const cursorCanvas = cursor.getContext('2d');
+  // The adapter's cursor blinks on for 16 of its 60 frames a second and
+  // off for 16: a page timer turns it on and off while it shows (cheaper
+  // than an animation, which draws every frame). As in desktop programs, it
+  // stays on after 10 s without a key, so that an idle page draws nothing
+  // for it, and blinks again at the next key.
   const blinkMs = 267;
   const blinksForMs = 10000;
   let blinking = null;
-  let blinkedOff = false;
-  let cursorDrawn = null;  // what is drawn: { x, y, width, height, colour } in pixels
   let activeMs = performance.now();  // the last key or move of the cursor
   function blink(shown) {
     if (shown && blinking === null && performance.now() - activeMs < blinksForMs) {
       blinking = setInterval(() => {
         if (performance.now() - activeMs >= blinksForMs) {
+          cursor.classList.remove('off');
           blink(false);
-        } else {
-          blinkedOff = !blinkedOff;
+          return;
         }
-        drawCursor();
+        cursor.classList.toggle('off');
       }, blinkMs);
     } else if (!shown && blinking !== null) {
       clearInterval(blinking);
       blinking = null;
-      blinkedOff = false;
     }
   }
   function blinkAgain() {
@@ -154,21 +149,24 @@
   const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
   function placeCursor() {
     blink(Boolean(cursorPlace && cursorPlace.visible && !reducedMotion.matches && running()));
-    drawCursor();
-  }
-  function drawCursor() {
-    const shown = cursorPlace && cursorPlace.visible && running() && !blinkedOff;
-    const place = shown ? { x: cursorPlace.x, y: cursorPlace.y, width: 8, height: cursorPlace.height,
-                            colour: cursorPlace.colour } : null;
-    const same = (one, other) => one === other || (one !== null && other !== null &&
-        one.x === other.x && one.y === other.y && one.height === other.height && one.colour === other.colour);
-    if (same(place, cursorDrawn)) return;
-    if (cursorDrawn) cursorCanvas.clearRect(cursorDrawn.x, cursorDrawn.y, cursorDrawn.width, cursorDrawn.height);
-    if (place) {
-      cursorCanvas.fillStyle = `#${place.colour.toString(16).padStart(6, '0')}`;
-      cursorCanvas.fillRect(place.x, place.y, place.width, place.height);
+    if (!cursorPlace || !cursorPlace.visible) {
+      if (!cursor.hidden) cursor.hidden = true;
+      return;
     }
-    cursorDrawn = place;
+    setCursorStyle('transform', `translate(${cursorPlace.x * cssPerPixel}px, ` +
+                                `${canvasTop + cursorPlace.y * rowStretch * cssPerPixel}px)`);
+    setCursorStyle('width', `${8 * cssPerPixel}px`);
+    setCursorStyle('height', `${cursorPlace.height * rowStretch * cssPerPixel}px`);
+    setCursorStyle('background', `#${cursorPlace.colour.toString(16).padStart(6, '0')}`);
+    if (cursor.hidden) cursor.hidden = false;
+  }
+  // The cursor's style as last set, compared here rather than read back
+  // from the element, which costs more than setting it.
+  const cursorStyle = {};
+  function setCursorStyle(property, value) {
+    if (cursorStyle[property] === value) return;
+    cursorStyle[property] = value;
+    cursor.style[property] = value;
   }
 
   // Tells a page that embeds this one the display's natural size: the box
@@ -545,9 +543,6 @@
     arcwinderSizeCanvas(width, height, stretch) {
       canvas.width = width;
       canvas.height = height;
-      cursor.width = width;
-      cursor.height = height;
-      cursorDrawn = null;
       rowStretch = stretch;
       canvasRows = 0;
       rows.length = 0;
@@ -625,12 +620,12 @@
     },
     arcwinderEnded(status) {
       document.body.classList.add('ended');
+      cursor.hidden = true;
       blink(false);
-      drawCursor();
       element('loading').hidden = true;
       element('ended').hidden = false;
       element('again').focus();
-        window.arcwinderExitStatus = status;
+      window.arcwinderExitStatus = status;
     },
     onAbort() {
       Module.arcwinderEnded(1);

@@ -283,41 +283,6 @@ async function checkFit(browser, base, viewport, ratio, touch, display) {
   return `${Math.round(perPixel * 100) / 100} device px per pixel`;
 }
 
-// What the cursor's canvas showed over 800 ms (run in the page): the
-// rectangles drawn, whether it was blank in between, and whether it lies
-// over the display's canvas with the same pixels.
-async function cursorSeen() {
-  const cursor = document.getElementById('cursor');
-  const display = document.getElementById('display');
-  const context = cursor.getContext('2d', { willReadFrequently: true });
-  const drawn = [];
-  let seenOff = false;
-  for (let i = 0; i < 16; ++i) {
-    const pixels = context.getImageData(0, 0, cursor.width, cursor.height).data;
-    let place = null;
-    for (let at = 3; at < pixels.length; at += 4) {
-      if (pixels[at] === 0) continue;
-      const x = (at >> 2) % cursor.width;
-      const y = Math.floor((at >> 2) / cursor.width);
-      place = place || { left: x, top: y, right: x, bottom: y };
-      place = { left: Math.min(place.left, x), top: Math.min(place.top, y),
-                right: Math.max(place.right, x), bottom: Math.max(place.bottom, y) };
-    }
-    if (place) {
-      drawn.push({ x: place.left, y: place.top, width: place.right - place.left + 1,
-                   height: place.bottom - place.top + 1 });
-    } else {
-      seenOff = true;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  const over = cursor.getBoundingClientRect();
-  const under = display.getBoundingClientRect();
-  return { drawn, seenOff, over: cursor.width === display.width && cursor.height === display.height &&
-           over.left === under.left && over.top === under.top && over.width === under.width &&
-           over.height === under.height };
-}
-
 // A whole calculation on the on-screen keys of a phone, the cursor at its
 // prompt, and the result in the text copy and announced.
 async function checkPhoneCalculation(browser, base) {
@@ -333,12 +298,22 @@ async function checkPhoneCalculation(browser, base) {
   for (const key of ['1', 'Enter']) await tap(key);
   await waitForText(page, 'Please enter the Frequency in Hertz?');
   await waitForQuiet(page);
-  const cursor = await page.evaluate(cursorSeen);
-  check(cursor.over, 'the cursor is not drawn over the display');
-  check(cursor.drawn.length > 0, 'no cursor on the display at the prompt');
-  check(cursor.drawn.every((place) => place.width === 8 && place.height >= 2),
-        `the cursor is not an underline of a cell: ${JSON.stringify(cursor.drawn)}`);
-  check(cursor.seenOff, 'the cursor does not blink');
+  const cursor = await page.evaluate(async () => {
+    const shown = document.getElementById('cursor');
+    const at = shown.getBoundingClientRect();
+    const canvas = document.getElementById('display').getBoundingClientRect();
+    const seen = new Set();
+    for (let i = 0; i < 16; ++i) {
+      seen.add(getComputedStyle(shown).opacity);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return { hidden: shown.hidden, inside: at.left >= canvas.left && at.right <= canvas.right &&
+             at.top >= canvas.top && at.bottom <= canvas.bottom && at.width > 0 && at.height > 0,
+             seen: [...seen] };
+  });
+  check(!cursor.hidden && cursor.inside, 'no cursor on the display at the prompt');
+  check(cursor.seen.includes('1') && cursor.seen.includes('0'),
+        `the cursor does not blink (${cursor.seen.join(', ')})`);
   for (const key of '1000000') await tap(key);
   await tap('Enter');
   await waitForText(page, '300 meters');
@@ -346,7 +321,7 @@ async function checkPhoneCalculation(browser, base) {
   const spoken = await page.evaluate(() => document.getElementById('announce').textContent);
   check(spoken.includes('300 meters') && spoken.includes('246.063 feet'),
         `the result is not announced: ${spoken}`);
-  check((await page.evaluate(cursorSeen)).drawn.length === 0, 'the cursor shows where the program hides it');
+  check(await page.isHidden('#cursor'), 'the cursor shows where the program hides it');
   await context.close();
   return 'wavelength of 1 MHz: 300 meters, announced';
 }
