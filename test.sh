@@ -27,8 +27,9 @@ case "${1:-}" in
 esac
 jobs="$(nproc)"
 # Many tests spend their time waiting on a terminal (tmux, xterm, a
-# pseudo-terminal), so twice as many run at once as there are cores.
-test_jobs="$((jobs * 2))"
+# pseudo-terminal), so three times as many run at once as there are cores (on
+# two cores, twice as many left a third of the time idle).
+test_jobs="$((jobs * 3))"
 # Line tables are all the tests and the sanitizers' reports need of debug
 # information, and they build a quarter faster than full debug information.
 line_tables="-g1"

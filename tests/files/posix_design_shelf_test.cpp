@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DesignFolders, ShippedBesideEachDataDirectorySavedInTheUsersDataHome) {
-  const struct Case {
+  const struct HomeCase {
     std::optional<std::string> data_home;
     std::optional<std::string> home;
     std::optional<std::string> saved;
@@ -32,7 +32,7 @@ TEST(DesignFolders, ShippedBesideEachDataDirectorySavedInTheUsersDataHome) {
       {std::nullopt, std::nullopt, std::nullopt},
       {std::nullopt, "", std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const HomeCase& c : cases) {
     const DesignFolders folders =
         FindDesignFolders({".", "/usr/share/arcwinder"}, c.data_home, c.home);
     EXPECT_EQ(folders.saved, c.saved) << c.data_home.value_or("(unset)");

@@ -28,7 +28,7 @@ std::string Squeezed(const std::string& text) {
   return squeezed;
 }
 
-struct Setting {
+struct DesignerSetting {
   const char* file;  // KSCRSET.CHR
   int mode;          // the designer's mode
   const char* name;
@@ -41,7 +41,8 @@ std::string ShippedDesign(const std::string& name) {
   return text.str();
 }
 
-class DesignerSessionTest : public ProgramTest, public ::testing::WithParamInterface<Setting> {
+class DesignerSessionTest : public ProgramTest,
+                            public ::testing::WithParamInterface<DesignerSetting> {
  protected:
   DesignerSessionTest() {
     useSetting(GetParam().file);
@@ -274,8 +275,8 @@ TEST_P(DesignerSessionTest, EscapeAfterAChangeLeavesOnYes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DesignerSessionTest,
-                         ::testing::Values(Setting{"9\r\n", 9, "Colour"},
-                                           Setting{"2\r\n", 2, "Graphics"}),
+                         ::testing::Values(DesignerSetting{"9\r\n", 9, "Colour"},
+                                           DesignerSetting{"2\r\n", 2, "Graphics"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

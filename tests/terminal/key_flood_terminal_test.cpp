@@ -8,14 +8,12 @@
 #include <string>
 
 #include "support/pty_program.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
 
 using testing::PtyProgram;
-
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
-const std::string kMenuPrompt = "Please enter the number of your selection";
 
 // The sanitizer build's program keeps freed memory resident in its own
 // allocator, and takes minutes over the flood: its figures say nothing here.

@@ -19,6 +19,7 @@
 #include "support/pty_program.h"
 #include "support/temporary_folder.h"
 #include "terminal/key_decoder.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using testing::PtyProgram;
 
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
-const std::string kMenuPrompt = "Please enter the number of your selection";
 const std::string kWavelengthPrompt = "Please enter the Frequency in Hertz";
 const std::string kProtocolOn = "\x1b[>1u";
 const std::string kProtocolOff = "\x1b[<u";

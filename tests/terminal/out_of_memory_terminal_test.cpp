@@ -17,6 +17,7 @@
 
 #include "support/pty_program.h"
 #include "support/text_pattern.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
@@ -24,7 +25,6 @@ namespace {
 using testing::PtyProgram;
 using Clock = std::chrono::steady_clock;
 
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
 const std::string kErrorScreenLine = "Please Restart Program";
 const std::string kOutOfMemoryLine = "arcwinder: Out of memory (error 7)\n";
 

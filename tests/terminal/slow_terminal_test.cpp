@@ -9,14 +9,12 @@
 #include <thread>
 
 #include "support/pty_program.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
 
 using testing::PtyProgram;
-
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
-const std::string kMenuPrompt = "Please enter the number of your selection";
 
 PtyProgram::Options GraphicsMenu() {
   PtyProgram::Options options;

@@ -12,6 +12,7 @@
 #include "support/pty_program.h"
 #include "support/temporary_folder.h"
 #include "support/text_pattern.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
@@ -19,10 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PtyProgram;
 
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
-const std::string kMenuPrompt = "Please enter the number of your selection";
-// xterm-256color's strings for the alternate screen and the cursor.
-const std::string kFullScreen = "\x1b[?1049h";
+// xterm-256color's strings for the cursor.
 const std::string kCursorHidden = "\x1b[?25l";
 const std::string kCursorShown = "\x1b[?25h";
 

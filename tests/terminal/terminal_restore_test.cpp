@@ -14,16 +14,13 @@
 #include <vector>
 
 #include "support/pty_program.h"
+#include "terminal_program.h"
 
 namespace arcwinder {
 namespace {
 
 using testing::PtyProgram;
 using Clock = std::chrono::steady_clock;
-
-const std::string kProgram = std::string(ARCWINDER_RUN_DIR) + "/arcwinder";
-const std::string kFullScreen = "\x1b[?1049h";  // xterm-256color's alternate screen
-const std::string kMenuPrompt = "Please enter the number of your selection";
 
 // A terminal that asks for pictures: the program probes it at start-up (and
 // the test never answers), whatever the environment the tests run in.
