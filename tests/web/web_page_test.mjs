@@ -326,6 +326,32 @@ async function checkPhoneCalculation(browser, base) {
   return 'wavelength of 1 MHz: 300 meters, announced';
 }
 
+// While keys keep coming the text copy waits for them to pause, but never
+// falls more than a second behind; once they pause it holds them all.
+async function checkTextWhileTyping(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context, `${base}/index.html?test&display=2`);
+  await waitForText(page, menuPrompt);
+  await page.focus('#box');
+  for (const key of ['1', 'Enter']) await page.keyboard.press(key);
+  await waitForText(page, 'Please enter the Frequency in Hertz?');
+  await waitForQuiet(page);
+  const typed = '12345678901234';
+  const textNow = () => page.evaluate(() => document.getElementById('screen-text').textContent);
+  const began = Date.now();
+  let midway = null;
+  for (const key of typed) {
+    if (midway === null && Date.now() - began >= 1300) midway = await textNow();
+    await page.keyboard.press(key);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  check(midway !== null && midway.includes('Hertz? 1'),
+        `after 1.3 s of keys the text copy still lacks them: ${midway && midway.slice(-80)}`);
+  await waitForText(page, `Hertz? ${typed}`);
+  await context.close();
+  return 'written within a second while typing, whole once the keys paused';
+}
+
 // Tab leaves the display and comes back, the browser's keys stay the
 // browser's, paste types, the screen's text copies.
 async function checkKeys(browser, base) {
@@ -604,6 +630,7 @@ for (const [name, viewport, touch] of [['1920 x 1080', { width: 1920, height: 10
   }
 }
 checks.push(['a calculation on the on-screen keys of a phone', () => checkPhoneCalculation(browser, base)],
+            ['the text copy while typing', () => checkTextWhileTyping(browser, base)],
             ['keys, paste and copy', () => checkKeys(browser, base)],
             ['design files', () => checkDesignFiles(browser, base)],
             ['offline', () => checkOffline(browser)],
